@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Starts Vemora.exe on a private Xvfb display and writes a picture of its window.
+#   scripts/screenshot.sh EXE OUTPUT.png
+set -euo pipefail
+exe=$(readlink -f "$1")
+out=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+display_file=$(mktemp)
+Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$display_file")"
+
+"$root/scripts/wine.sh" "$exe" &
+app=$!
+window=
+for _ in $(seq 300); do
+  window=$(xdotool search --name 'Vemora V2.8' 2>/dev/null | head -n1) && [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "screenshot: the main window did not appear" >&2; exit 1; }
+sleep 1   # let the first paint finish
+import -window root -crop "$(xdotool getwindowgeometry --shell "$window" | awk -F= '
+  /WIDTH/{w=$2} /HEIGHT/{h=$2} /^X/{x=$2} /^Y/{y=$2} END{printf "%dx%d+%d+%d", w+16, h+40, x-8, y-32}')" "$out"
+xdotool windowclose "$window" 2>/dev/null || true
+WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix$([ "$("$root/scripts/wine.sh" --arch)" = win32 ] && echo 32 || echo 64)} \
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+wait $app 2>/dev/null || true
+echo "wrote $out"
