@@ -4,7 +4,11 @@ SHELL := /bin/bash
 .PHONY: run test deps host skin skin-preview win32 win64 winrun native-test wine-test e2e-test screenshot screenshot-menus bench fuzz images mutation clean
 
 JOBS ?= 2
-CMAKE_GEN := -G Ninja
+# A compiler cache, when there is one, makes rebuilds in fresh clones and other work trees cheap; paths
+# below the tree are hashed relative to it, so every checkout shares the same entries.
+CCACHE_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_BASEDIR := $(CURDIR)
+CMAKE_GEN := -G Ninja $(CCACHE_LAUNCHER)
 # The build this host can execute under Wine: win32, or win64 where the kernel runs no 32-bit code.
 WINRUN = $(shell scripts/wine.sh --arch)
 
