@@ -141,15 +141,26 @@ class RemoteList {
         MapWindowPoints(list_, nullptr, reinterpret_cast<POINT*>(&r), 2);
         return r;
     }
-    bool ClickHeader(int column) const {
+    // A second click on the same header within the double-click time is a double click, which the
+    // header reports as such and not as a click: wait it out, as a user clicking twice to reverse does.
+    bool ClickHeader(int column) {
+        const ULONGLONG sinceLast = GetTickCount64() - lastClickTick_;
+        if (column == lastClickColumn_ && sinceLast <= GetDoubleClickTime()) {
+            Sleep(static_cast<DWORD>(GetDoubleClickTime() - sinceLast + 50));
+        }
         const RECT r = HeaderItemOnScreen(column);
-        return ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        const bool clicked = ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        lastClickColumn_ = column;
+        lastClickTick_ = GetTickCount64();
+        return clicked;
     }
 
   private:
     HWND list_;
     HWND header_;
     RemoteBlock block_;
+    int lastClickColumn_ = -1;
+    ULONGLONG lastClickTick_ = 0;
 };
 
 // Whether the process shows a popup menu (the system's menu window class).
@@ -240,7 +251,7 @@ TEST(EndToEnd, HeaderClicksSortTheEventListAndShowTheArrow) {
     Process app(g_exe);
     const HWND main = WaitForMainWindow(app);
     ASSERT_NE(main, nullptr);
-    const RemoteList list(app.pid(), main);
+    RemoteList list(app.pid(), main);
     ASSERT_NE(list.list(), nullptr);
     RECT client{};
     GetClientRect(list.list(), &client);
@@ -322,7 +333,7 @@ TEST(EndToEnd, MillionLineLogOpensAndSorts) {
     Process app(g_exe);
     const HWND main = WaitForMainWindow(app);
     ASSERT_NE(main, nullptr);
-    const RemoteList list(app.pid(), main);
+    RemoteList list(app.pid(), main);
     RECT client{};
     GetClientRect(list.list(), &client);
     POINT empty{client.right / 2, client.bottom - 10};
