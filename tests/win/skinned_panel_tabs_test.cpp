@@ -72,6 +72,68 @@ TEST_F(SkinnedPanelTabsTest, ClicksInTheBandCheckAndRollThePanelUpAndBack) {
     EXPECT_FALSE(IsWindowEnabled(first.hwnd())) << "unchecked: the children are disabled";
 }
 
+// A free-size "cappanel" record: a 40 × 30 frame with a caption band (2, 2)–(38, 18) over a
+// client part (2, 20)–(38, 28), check pictures beside it (blue when checked, yellow when not,
+// each with a green bottom-left pixel that is transparent), a magenta right-aligned caption.
+skin::SkinContainer CaptionPanelSkin() {
+    skin::SkinContainer c;
+    c.version = 3;
+    c.picture = skin::Image24(4, 3);
+    skin::Image24 picture(60, 30);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 40; x < 52; ++x) picture.SetPixel(x, y, y < 12 ? 0x0000FF : 0xFFFF00);
+    picture.SetPixel(40, 11, 0x00FF00);
+    picture.SetPixel(40, 23, 0x00FF00);
+    c.activePictures.push_back(picture);
+    c.description =
+        "[PICTURES]\r\nactivepicturescount=1\r\n0=panel.bmp\r\n"
+        "[SKINCONTROLS]\r\ncount=1\r\n0=cappanel:panel\r\n"
+        "[cappanel]\r\npictureindex=0\r\nskinrect=0,0,40,30\r\nlefttoppoint=3,20\r\n"
+        "righttoppoint=37,20\r\nleftbottompoint=3,27\r\nrightbottompoint=37,27\r\n"
+        "clientrect=2,20,38,28\r\ncaptionrect=2,2,38,18\r\ncheckimagerect=40,0,52,12\r\n"
+        "uncheckimagerect=40,12,52,24\r\nalignment=tarightjustify\r\nfontcolor=16711935\r\n";
+    return c;
+}
+
+TEST_F(SkinnedPanelTabsTest, TheRecordsCaptionBandCarriesTheCheckPictureAndTheAlignedCaption) {
+    skin::TspSkinData skin;
+    skin.LoadFromContainer(CaptionPanelSkin());
+    skin::TspSkinPanel panel;
+    panel.SetSkinDataName("cappanel");
+    ASSERT_TRUE(panel.Create(form->spSkinPanel1.hwnd(), 5, 5, 100, 80, "面板"));
+    panel.SetSkinData(&skin);
+    panel.SetCaptionMode(true);
+    panel.SetCheckedMode(true);
+    skin::DibSection shot(panel.Width(), panel.Height());
+    const auto paint = [&] {
+        panel.PaintTo(shot.Dc());
+        return shot.View();  // valid while the shot lives
+    };
+    // The caption band stretches to (2, 2)–(98, 18); the 12 × 12 check picture is centred in
+    // its height at its left, the caption ends at its right.
+    skin::Image24 view = paint();
+    EXPECT_EQ(view.GetPixel(3, 5) & 0xFFFFFF, 0xFFFF00u) << "unchecked";
+    EXPECT_EQ(view.GetPixel(2, 15) & 0xFFFFFF, 0u) << "the transparent corner shows the frame";
+    // The frame picture is black: whatever else is inked outside the check picture is caption.
+    int left = 100, right = -1;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 14; x < 100; ++x) {
+            if ((view.GetPixel(x, y) & 0xFFFFFF) == 0) continue;
+            EXPECT_TRUE(x >= 16 && x < 98 && y >= 2 && y < 18) << x << "," << y << " outside the band";
+            left = std::min(left, x), right = std::max(right, x);
+        }
+    }
+    EXPECT_GE(right, 92) << "right-aligned";
+    EXPECT_LT(left, right);
+
+    SendMessageW(panel.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(50, 40));  // below the band
+    EXPECT_FALSE(panel.Checked());
+    SendMessageW(panel.hwnd(), WM_LBUTTONUP, 0, MAKELPARAM(90, 10));
+    EXPECT_TRUE(panel.Checked());
+    view = paint();
+    EXPECT_EQ(view.GetPixel(3, 5) & 0xFFFFFF, 0x0000FFu) << "checked";
+}
+
 TEST_F(SkinnedPanelTabsTest, ASkinnedPanelRollsUpToItsFrameAndLeavingRollUpModeUnrollsIt) {
     skin::TspSkinPanel panel;
     ASSERT_TRUE(panel.Create(form->spSkinPanel1.hwnd(), 5, 5, 200, 150));
