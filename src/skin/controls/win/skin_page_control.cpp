@@ -82,6 +82,8 @@ bool TspSkinPageControl::Create(HWND parent, int x, int y, int w, int h) {
         return false;
     }
     AttachSkinChangeClient(hwnd(), this);
+    if (position_ != skin::TabPosition::tpTop)
+        return SetTabPosition(position_), true;  // set before the window
     ApplySkinChange();
     return true;
 }
