@@ -243,5 +243,43 @@ TEST_F(SkinnedPanelTabsTest, AControlTakesTheSkinsCursorForItsRecordWhenAsked) {
     EXPECT_EQ(cursorOver(), arrow) << "the skin has no such cursor";
 }
 
+TEST_F(SkinnedPanelTabsTest, ANonFlatCheckBoxFadesToItsActivePictureAndBackToExactlyItsNormalOne) {
+    // A fixed 20 × 20 box: black normally, white when active, with no check picture or caption
+    // in the way.
+    skin::SkinContainer c;
+    c.version = 3;
+    c.picture = skin::Image24(4, 3);
+    skin::Image24 picture(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x) picture.SetPixel(x, y, 0xFFFFFF);
+    c.activePictures.push_back(picture);
+    c.description =
+        "[PICTURES]\r\nactivepicturescount=1\r\n0=check.bmp\r\n"
+        "[SKINCONTROLS]\r\ncount=1\r\n0=checkbox:checkradio\r\n"
+        "[checkbox]\r\npictureindex=0\r\nskinrect=0,0,20,20\r\nactiveskinrect=20,0,40,20\r\n"
+        "morphing=1\r\nmorphkind=mkdefault\r\n";
+    skin::TspSkinData skin;
+    skin.LoadFromContainer(std::move(c));
+    skin::TspSkinCheckRadioBox box;
+    box.Flat = false;
+    ASSERT_TRUE(box.Create(form->spSkinPanel1.hwnd(), 10, 10, 20, 20, ""));
+    box.SetSkinData(&skin);
+    skin::DibSection shot(20, 20);
+    const auto shade = [&] {
+        box.PaintTo(shot.Dc());
+        return int(shot.View().GetPixel(10, 10) & 0xFF);
+    };
+    const auto tick = [&] { SendMessageW(box.hwnd(), WM_TIMER, 2, 0); };
+    EXPECT_EQ(shade(), 0);
+    SendMessageW(box.hwnd(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    std::vector<int> shades;
+    for (int i = 0; i < 6; ++i) tick(), shades.push_back(shade());
+    EXPECT_THAT(shades, testing::ElementsAre(51, 102, 153, 204, 255, 255));
+    SendMessageW(box.hwnd(), WM_MOUSELEAVE, 0, 0);
+    shades.clear();
+    for (int i = 0; i < 6; ++i) tick(), shades.push_back(shade());
+    EXPECT_THAT(shades, testing::ElementsAre(204, 153, 102, 51, 0, 0));
+}
+
 }  // namespace
 }  // namespace vemora::test
