@@ -5,6 +5,7 @@
 // turns messages into the calls below and paints what ComposeFrame gives.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,14 @@ class TspDynamicSkinForm : private FrameObjectHost {
     void SetShowIcon(bool value);
     bool UseFormCursorInNCArea = false;
     bool MaximizeOnFullScreen = false;
+
+    // The form's tray: minimizes the window to the tray icon the form keeps. Without it the
+    // tray button and the system menu's tray item do nothing.
+    std::function<void()> MinimizeToTrayHandler;
+    // Fired after the window went to the tray.
+    std::function<void()> OnMinimizeToTray;
+    // The tray button's and the system menu's command.
+    void MinimizeToTray();
 
     // Skin application and the skin-change messages (skinData is the message's wParam).
     void ApplySkin();

@@ -431,9 +431,18 @@ void TspDynamicSkinForm::PerformCommand(SkinCommand command) {
         case SkinCommand::cmRollUp:
             SetRollUpState(!rollUpState_);
             break;
-        default:  // the system menu opens on the press; the tray needs a tray icon this frame has not
+        case SkinCommand::cmMinimizeToTray:
+            MinimizeToTray();
+            break;
+        default:  // the system menu opens on the press
             break;
     }
+}
+
+void TspDynamicSkinForm::MinimizeToTray() {
+    if (!MinimizeToTrayHandler) return;
+    MinimizeToTrayHandler();
+    if (OnMinimizeToTray) OnMinimizeToTray();
 }
 
 bool TspDynamicSkinForm::ShowSystemMenuBelow(const Rect& below) {

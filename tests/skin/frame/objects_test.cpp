@@ -220,6 +220,36 @@ TEST(BuiltInFrame, LayoutOfTheCaptionAndButtons) {
     }
 }
 
+TEST(BuiltInFrame, TheTrayButtonMinimizesToTheFormsTrayWhenTheFormGaveOne) {
+    for (const bool withTray : {true, false}) {
+        FakePlatform platform;
+        TspDynamicSkinForm form(platform);
+        TspBorderIcons icons;
+        icons.biMinimizeToTray = true;
+        form.SetBorderIcons(icons);
+        std::vector<std::string> calls;
+        if (withTray) form.MinimizeToTrayHandler = [&] { calls.push_back("tray"); };
+        form.OnMinimizeToTray = [&] { calls.push_back("event"); };
+        form.BuiltInLayout();
+        const TspActiveSkinObject* tray = nullptr;
+        for (const auto& object : form.Objects()) {
+            const auto* button = dynamic_cast<const TspSkinStdButtonObject*>(object.get());
+            if (button && button->Command == SkinCommand::cmMinimizeToTray) tray = button;
+        }
+        ASSERT_TRUE(tray && tray->Visible);
+        const Rect& r = tray->ObjectRect;
+        const Point at{platform.bounds.left + (r.left + r.right) / 2,
+                       platform.bounds.top + (r.top + r.bottom) / 2};
+        form.OnMouseTimer(at);
+        form.FrameHitTest(at);
+        form.OnNcButtonDown(kLeftButton, at, kHtObject);
+        form.OnButtonUp(kLeftButton);
+        EXPECT_EQ(calls, withTray ? (std::vector<std::string>{"tray", "event"}) : std::vector<std::string>{})
+            << withTray;
+        EXPECT_EQ(platform.applicationMinimized, 0) << "not a plain minimize";
+    }
+}
+
 TEST(BuiltInFrame, ALongCaptionIsShortenedAndCentred) {
     const TextMeasure sevenEach = [](std::string_view text) { return 7 * static_cast<int>(text.size()); };
     const Rect area{20, 3, 530, 19};

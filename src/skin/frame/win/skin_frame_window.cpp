@@ -80,6 +80,7 @@ void SkinFrameWindow::CreateMenus() {
         context.frame.rollUpState = form_.RollUpState();
         context.commands.setFrameState = [this](int state) { form_.SetFrameState(state); };
         context.commands.setRollUpState = [this](bool rolledUp) { form_.SetRollUpState(rolledUp); };
+        context.commands.minimizeToTray = [this] { form_.MinimizeToTray(); };
         context.commands.close = [this] { CloseHost(); };
         context.strings = form_.SkinData() ? form_.SkinData()->ResourceStrData() : nullptr;
         context.decode = [](std::string_view text) { return win::FromAnsi(text); };
