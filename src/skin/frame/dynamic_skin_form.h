@@ -74,6 +74,13 @@ class TspDynamicSkinForm : private FrameObjectHost {
     bool UseFormCursorInNCArea = false;
     bool MaximizeOnFullScreen = false;
 
+    // Hints over the caption objects, shown through the platform's hint component; with
+    // UseDefaultObjectHint the standard buttons take the skin's strings or the program's own.
+    bool ShowObjectHint = false;
+    bool UseDefaultObjectHint = true;
+    // The hint of a standard button by its command; "" for custom buttons.
+    std::string DefaultObjectHint(SkinCommand command) const;
+
     // The form's tray: minimizes the window to the tray icon the form keeps. Without it the
     // tray button and the system menu's tray item do nothing.
     std::function<void()> MinimizeToTrayHandler;
@@ -176,6 +183,7 @@ class TspDynamicSkinForm : private FrameObjectHost {
     void CreateDefaultButtons();
     void ResetObjectStates();
     void StopTimers();
+    bool ObjectHints() const { return ShowObjectHint && platform_.HasSkinHint(); }
     void EnforceMinimumSize();
     void Press(MouseButton button, Point p);
     void Release(MouseButton button, Point p);

@@ -299,8 +299,16 @@ void TspDynamicSkinForm::UpdateHoverObject(std::optional<Point> p, bool enable) 
         return i >= 0 && i < static_cast<int>(objects_.size()) && objects_[i]->Enabled &&
                objects_[i]->Visible;
     };
-    if (usable(previousHoverObject_)) objects_[previousHoverObject_]->MouseLeave();
-    if (usable(hoverObject_)) objects_[hoverObject_]->MouseEnter();
+    if (usable(previousHoverObject_)) {
+        objects_[previousHoverObject_]->MouseLeave();
+        if (ObjectHints() && !objects_[previousHoverObject_]->Hint.empty()) platform_.HideObjectHint();
+    }
+    if (usable(hoverObject_)) {
+        objects_[hoverObject_]->MouseEnter();
+        if (ObjectHints() && !objects_[hoverObject_]->Hint.empty()) {
+            platform_.ShowObjectHint(objects_[hoverObject_]->Hint);
+        }
+    }
 }
 
 void TspDynamicSkinForm::OnMouseTimer(Point cursorScreen) {

@@ -91,6 +91,60 @@ TEST_F(Buttons, TheSystemMenuButtonStaysDownWhileItsMenuIsOpen) {
     }
 }
 
+// Object hints follow the pointer from button to button and go when it leaves them; they need
+// both the frame's switch and a hint component, and Vemora's frame has neither switch on.
+TEST_F(Buttons, ObjectHintsShowOverButtonsAndHideWhenThePointerLeaves) {
+    using Hints = std::vector<std::string>;
+    const struct {
+        bool showObjectHint, skinHint, useDefault;
+        Hints expected;
+    } kCases[] = {
+        {true, true, true, {"show 关闭", "hide", "show 最大化", "hide"}},
+        {true, true, false, {"show Close", "hide", "show Maximize", "hide"}},  // the skin's own
+        {false, true, true, {}},
+        {true, false, true, {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.showObjectHint << c.skinHint << c.useDefault);
+        form->ShowObjectHint = c.showObjectHint;
+        form->UseDefaultObjectHint = c.useDefault;
+        platform.skinHint = c.skinHint;
+        form->SetSkinData(&VemoraSkin());
+        platform.hints.clear();
+        MoveTo(Centre("closebutton"));
+        MoveTo(Centre("closebutton"));  // resting shows it once
+        MoveTo(Centre("maximizebutton"));
+        MoveTo({100, 200});  // into the client area
+        EXPECT_EQ(platform.hints, c.expected);
+    }
+}
+
+TEST(DefaultObjectHints, FromTheSkinsStringsElseTheProgramsOwn) {
+    FakePlatform platform;
+    TspDynamicSkinForm form(platform);
+    TspSkinData skin;
+    form.SetSkinData(&skin);
+    const struct {
+        SkinCommand command;
+        std::string own, fromStrings;
+    } kCases[] = {
+        {SkinCommand::cmClose, "关闭", "Close"},
+        {SkinCommand::cmMaximize, "最大化", "最大化"},  // its string is empty
+        {SkinCommand::cmMinimize, "最小化", "Minimize"},
+        {SkinCommand::cmSysMenu, "系统菜单", "System menu"},
+        {SkinCommand::cmRollUp, "卷起", "Roll Up"},
+        {SkinCommand::cmMinimizeToTray, "最小化到系统托盘区", "Minimize to Tray"},
+        {SkinCommand::cmDefault, "", ""},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(form.DefaultObjectHint(c.command), c.own) << c.own;
+    TspResourceStrData strings;
+    for (std::string& entry : strings.ResStrings) {
+        if (entry.rfind("MAXBUTTON_HINT=", 0) == 0) entry = "MAXBUTTON_HINT=";
+    }
+    skin.SetResourceStrData(&strings);
+    for (const auto& c : kCases) EXPECT_EQ(form.DefaultObjectHint(c.command), c.fromStrings) << c.own;
+}
+
 TEST_F(Buttons, AHeldButtonKeepsTheOthersFromLightingUp) {
     MoveTo(Centre("maximizebutton"));
     Press(Centre("maximizebutton"));
