@@ -4,7 +4,9 @@
 
 #include "skin/draw/win/regions.h"
 #include "skin/frame/frame_geometry.h"
+#include "skin/hints/win/skin_hint.h"
 #include "support/form_fixture.h"
+#include "win/text.h"
 
 namespace vemora::test {
 namespace {
@@ -184,6 +186,46 @@ TEST_F(SkinFrameTest, CloseButtonAsksBeforeClosing) {
     ASSERT_TRUE(PumpUntil([&] { return !ui.messages.empty(); }));
     EXPECT_EQ(ui.messages.back().text, "您确认要退出目录监视软件?");
     EXPECT_TRUE(IsWindow(form->hwnd()));
+}
+
+// Vemora's frame shows no hints over its caption buttons; switched on, they follow the
+// pointer through the form's hint component and go on a press or when the pointer leaves.
+TEST_F(SkinFrameTest, ObjectHintsAreOffInVemoraAndFollowThePointerWhenSwitchedOn) {
+    const HWND hint = skin::TspSkinHint::StylingComponent(form->hwnd())->Window().hwnd();
+    const auto restOn = [&](Point p) {
+        const RECT b = Bounds();
+        SetCursorPos(b.left + p.x - 1, b.top + p.y);
+        PumpFor(30);
+        SetCursorPos(b.left + p.x, b.top + p.y);
+    };
+    const auto text = [&] {
+        wchar_t buffer[64] = {};
+        SendMessageW(hint, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(buffer));
+        return win::Narrow(buffer);
+    };
+    const auto shown = [&] { return IsWindowVisible(hint) != FALSE; };
+
+    restOn(Centre("closebutton"));
+    PumpFor(2 * GetDoubleClickTime());
+    EXPECT_FALSE(shown()) << "Vemora's own settings";
+
+    skin::TspDynamicSkinForm& frame = form->Frame().Form();
+    frame.ShowObjectHint = true;
+    frame.UseDefaultObjectHint = true;
+    frame.SetSkinData(frame.SkinData());
+    SetCursorPos(0, 0);
+    PumpFor(100);
+    restOn(Centre("closebutton"));
+    ASSERT_TRUE(PumpUntil(shown, 5000));
+    EXPECT_EQ(text(), "关闭");
+    SendMessageW(form->hwnd(), WM_CANCELMODE, 0, 0);  // one of the menu-closing messages
+    EXPECT_FALSE(shown());
+
+    restOn(Centre("maximizebutton"));
+    ASSERT_TRUE(PumpUntil(shown, 5000));
+    EXPECT_EQ(text(), "最大化");
+    SetCursorPos(0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !shown(); }, 5000)) << "leaving the window hides it";
 }
 
 TEST_F(SkinFrameTest, RepeatedResizesLeakNoGdiObjects) {
