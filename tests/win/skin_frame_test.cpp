@@ -276,6 +276,36 @@ TEST_F(PlainFrameTest, BuiltInFrameInsetsAndCaption) {
     EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(100 + 200, 100 + 150)), HTCLIENT);
 }
 
+TEST_F(PlainFrameTest, TheSystemMenuReachesTheTrayTheFormGave) {
+    int toTray = 0;
+    frame.Form().MinimizeToTrayHandler = [&] { ++toTray; };
+    skin::TspBorderIcons icons;
+    icons.biMinimizeToTray = true;
+    frame.Form().SetBorderIcons(icons);
+    const struct {
+        const char* item;
+        bool always;
+        int toTray;
+        bool minimized;
+    } cases[] = {
+        {"DSF_MINTOTRAY", false, 1, false},
+        {"DSF_MINITEM", true, 1, false},
+        {"DSF_MINITEM", false, 0, true},
+    };
+    for (const auto& c : cases) {
+        frame.Form().SetFrameState(skin::kFrameNormal);
+        toTray = 0;
+        frame.Form().AlwaysMinimizeToTray = c.always;
+        skin::TMenuItem& items = frame.Menus().GetSystemMenuItems();
+        const int index = items.IndexOfName(c.item);
+        ASSERT_GE(index, 0) << c.item;
+        items[index].Click();
+        EXPECT_EQ(toTray, c.toTray) << c.item << c.always;
+        // This window is not the main one: minimized, it parks as a caption bar.
+        EXPECT_EQ(frame.Form().FrameState() == skin::kFrameMinimized, c.minimized) << c.item << c.always;
+    }
+}
+
 TEST_F(PlainFrameTest, FadeInEndsAtTheTransparencyAsked) {
     const struct {
         bool alphaBlend, animation;

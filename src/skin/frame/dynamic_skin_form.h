@@ -84,6 +84,8 @@ class TspDynamicSkinForm : private FrameObjectHost {
     // The form's tray: minimizes the window to the tray icon the form keeps. Without it the
     // tray button and the system menu's tray item do nothing.
     std::function<void()> MinimizeToTrayHandler;
+    // The minimize button and item go to the tray too (when the form gave the frame its tray).
+    bool AlwaysMinimizeToTray = false;
     // Fired after the window went to the tray.
     std::function<void()> OnMinimizeToTray;
     // The tray button's and the system menu's command.

@@ -434,7 +434,12 @@ void TspDynamicSkinForm::PerformCommand(SkinCommand command) {
             SetFrameState(frameState_ == kFrameMaximized ? kFrameNormal : kFrameMaximized);
             break;
         case SkinCommand::cmMinimize:
-            SetFrameState(frameState_ == kFrameMinimized ? kFrameNormal : kFrameMinimized);
+            // Without a tray to go to, the button still minimizes.
+            if (AlwaysMinimizeToTray && MinimizeToTrayHandler && frameState_ != kFrameMinimized) {
+                MinimizeToTray();
+            } else {
+                SetFrameState(frameState_ == kFrameMinimized ? kFrameNormal : kFrameMinimized);
+            }
             break;
         case SkinCommand::cmRollUp:
             SetRollUpState(!rollUpState_);

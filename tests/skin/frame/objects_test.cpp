@@ -201,6 +201,27 @@ TEST_F(Buttons, MinimizeOfTheMainFormMinimizesTheApplication) {
     EXPECT_EQ(platform.applicationMinimized, 1);
 }
 
+TEST_F(Buttons, WithAlwaysMinimizeToTrayTheMinimizeButtonGoesToTheTrayWhenThereIsOne) {
+    const struct {
+        bool always, tray;
+        int toTray, minimized;
+    } kCases[] = {{true, true, 1, 0}, {true, false, 0, 1}, {false, true, 0, 1}};
+    platform.mainForm = true;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.always << c.tray);
+        int toTray = 0;
+        platform.applicationMinimized = 0;
+        form->AlwaysMinimizeToTray = c.always;
+        form->MinimizeToTrayHandler = nullptr;
+        if (c.tray) form->MinimizeToTrayHandler = [&] { ++toTray; };
+        MoveTo(Centre("minimizebutton"));
+        Press(Centre("minimizebutton"));
+        Release();
+        EXPECT_EQ(toTray, c.toTray);
+        EXPECT_EQ(platform.applicationMinimized, c.minimized);
+    }
+}
+
 TEST_F(Buttons, AFadeTakesFiveStepsAndReversesFromWhereItIs) {
     TspActiveSkinObject& close = Object("closebutton");
     ASSERT_TRUE(close.Morphing);

@@ -79,6 +79,7 @@ void SkinFrameWindow::CreateMenus() {
         context.frame.biMinimizeToTray = icons.biMinimizeToTray;
         context.frame.frameState = form_.FrameState();
         context.frame.rollUpState = form_.RollUpState();
+        context.frame.alwaysMinimizeToTray = form_.AlwaysMinimizeToTray && form_.MinimizeToTrayHandler;
         context.commands.setFrameState = [this](int state) { form_.SetFrameState(state); };
         context.commands.setRollUpState = [this](bool rolledUp) { form_.SetRollUpState(rolledUp); };
         context.commands.minimizeToTray = [this] { form_.MinimizeToTray(); };
