@@ -39,6 +39,11 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
   "$loader" wineboot -i >/dev/null 2>&1 || true
   # Wine draws the window frames itself, so a bare Xvfb without a window manager shows them.
   "$loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+  # Wine draws the caption buttons of plain dialog frames with Marlett, which Debian ships apart (fonts-wine)
+  # and this Wine does not look for on its own.
+  if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+    ln -sf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  fi
   /usr/lib/wine/wineserver -w || true
 fi
 

@@ -92,6 +92,30 @@ TEST_F(FormTrayTest, MinimizeHidesIntoTheTrayAndShowRestores) {
     EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(form->hwnd()) && !IsIconic(form->hwnd()); }));
 }
 
+// Vemora's own frame has no tray item; a frame set up with one reaches the same tray.
+TEST_F(FormTrayTest, TheSystemMenusTrayItemMinimizesIntoTheTrayWhenTheIconShows) {
+    for (const bool showTray : {true, false}) {
+        if (!showTray) StartWithIni("[Set]\r\nshowtray=0\r\n");
+        form->Show();
+        skin::TspDynamicSkinForm& frame = form->Frame().Form();
+        skin::TspBorderIcons icons = frame.BorderIcons();
+        icons.biMinimizeToTray = true;
+        frame.SetBorderIcons(icons);
+        form->Frame().Menus().UseDefaultSysMenu = true;
+        skin::TMenuItem& items = form->Frame().Menus().GetSystemMenuItems();
+        const int tray = items.IndexOfName("DSF_MINTOTRAY");
+        ASSERT_GE(tray, 0) << showTray;
+        items[tray].Click();
+        ASSERT_TRUE(PumpUntil([&] { return IsIconic(form->hwnd()); })) << showTray;
+        PumpFor(100);
+        // Without an icon the window stays on the taskbar: hidden, nothing would lead back.
+        EXPECT_EQ(IsWindowVisible(form->hwnd()) != FALSE, !showTray) << showTray;
+        form->NShowClick();
+        EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(form->hwnd()) && !IsIconic(form->hwnd()); }))
+            << showTray;
+    }
+}
+
 TEST_F(FormTrayTest, HyperlinkLabelsOpenTheirAddresses) {
     EXPECT_EQ(form->RzURLLabel4.URL(), form->RzURLLabel4.Text());
     EXPECT_EQ(form->RzURLLabel1.URL(), "mailto:" + form->RzURLLabel1.Text());

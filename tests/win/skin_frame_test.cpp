@@ -4,7 +4,9 @@
 
 #include "skin/draw/win/regions.h"
 #include "skin/frame/frame_geometry.h"
+#include "skin/hints/win/skin_hint.h"
 #include "support/form_fixture.h"
+#include "win/text.h"
 
 namespace vemora::test {
 namespace {
@@ -186,6 +188,46 @@ TEST_F(SkinFrameTest, CloseButtonAsksBeforeClosing) {
     EXPECT_TRUE(IsWindow(form->hwnd()));
 }
 
+// Vemora's frame shows no hints over its caption buttons; switched on, they follow the
+// pointer through the form's hint component and go on a press or when the pointer leaves.
+TEST_F(SkinFrameTest, ObjectHintsAreOffInVemoraAndFollowThePointerWhenSwitchedOn) {
+    const HWND hint = skin::TspSkinHint::StylingComponent(form->hwnd())->Window().hwnd();
+    const auto restOn = [&](Point p) {
+        const RECT b = Bounds();
+        SetCursorPos(b.left + p.x - 1, b.top + p.y);
+        PumpFor(30);
+        SetCursorPos(b.left + p.x, b.top + p.y);
+    };
+    const auto text = [&] {
+        wchar_t buffer[64] = {};
+        SendMessageW(hint, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(buffer));
+        return win::Narrow(buffer);
+    };
+    const auto shown = [&] { return IsWindowVisible(hint) != FALSE; };
+
+    restOn(Centre("closebutton"));
+    PumpFor(2 * GetDoubleClickTime());
+    EXPECT_FALSE(shown()) << "Vemora's own settings";
+
+    skin::TspDynamicSkinForm& frame = form->Frame().Form();
+    frame.ShowObjectHint = true;
+    frame.UseDefaultObjectHint = true;
+    frame.SetSkinData(frame.SkinData());
+    SetCursorPos(0, 0);
+    PumpFor(100);
+    restOn(Centre("closebutton"));
+    ASSERT_TRUE(PumpUntil(shown, 5000));
+    EXPECT_EQ(text(), "关闭");
+    SendMessageW(form->hwnd(), WM_CANCELMODE, 0, 0);  // one of the menu-closing messages
+    EXPECT_FALSE(shown());
+
+    restOn(Centre("maximizebutton"));
+    ASSERT_TRUE(PumpUntil(shown, 5000));
+    EXPECT_EQ(text(), "最大化");
+    SetCursorPos(0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return !shown(); }, 5000)) << "leaving the window hides it";
+}
+
 TEST_F(SkinFrameTest, RepeatedResizesLeakNoGdiObjects) {
     const auto resize = [&](int i) {
         SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i, 450 + i, SWP_NOMOVE | SWP_NOZORDER);
@@ -232,6 +274,36 @@ TEST_F(PlainFrameTest, BuiltInFrameInsetsAndCaption) {
     EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(100 + 1, 100 + 100)), HTLEFT);
     EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(100 + 50, 100 + 10)), HTCAPTION);
     EXPECT_EQ(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(100 + 200, 100 + 150)), HTCLIENT);
+}
+
+TEST_F(PlainFrameTest, TheSystemMenuReachesTheTrayTheFormGave) {
+    int toTray = 0;
+    frame.Form().MinimizeToTrayHandler = [&] { ++toTray; };
+    skin::TspBorderIcons icons;
+    icons.biMinimizeToTray = true;
+    frame.Form().SetBorderIcons(icons);
+    const struct {
+        const char* item;
+        bool always;
+        int toTray;
+        bool minimized;
+    } cases[] = {
+        {"DSF_MINTOTRAY", false, 1, false},
+        {"DSF_MINITEM", true, 1, false},
+        {"DSF_MINITEM", false, 0, true},
+    };
+    for (const auto& c : cases) {
+        frame.Form().SetFrameState(skin::kFrameNormal);
+        toTray = 0;
+        frame.Form().AlwaysMinimizeToTray = c.always;
+        skin::TMenuItem& items = frame.Menus().GetSystemMenuItems();
+        const int index = items.IndexOfName(c.item);
+        ASSERT_GE(index, 0) << c.item;
+        items[index].Click();
+        EXPECT_EQ(toTray, c.toTray) << c.item << c.always;
+        // This window is not the main one: minimized, it parks as a caption bar.
+        EXPECT_EQ(frame.Form().FrameState() == skin::kFrameMinimized, c.minimized) << c.item << c.always;
+    }
 }
 
 TEST_F(PlainFrameTest, FadeInEndsAtTheTransparencyAsked) {

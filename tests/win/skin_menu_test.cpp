@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -115,6 +117,64 @@ TEST_F(SkinMenuWindows, OpensAtThePointWithTheSkinsPicturesAndOutline) {
               picture.GetPixel(item.ActiveSkinRect.left + 1, item.ActiveSkinRect.top + 1));
     EXPECT_EQ(screenPixel(2, {x, 1}), picture.GetPixel(item.SkinRect.left + 1, item.SkinRect.top + 1));
     ReleaseDC(nullptr, screen);
+}
+
+TEST_F(SkinMenuWindows, WithMorphingOnTheHighlightFadesInThroughABlend) {
+    // This program's skin does not morph its menu items; a skin that does is this one with it on.
+    auto* object = dynamic_cast<TspDataSkinMenuItem*>(
+        skinData.SkinObjects[size_t(skinData.IndexOfObject("menuitem"))].get());
+    ASSERT_NE(object, nullptr);
+    object->Morphing = true;
+    Leaf("One");
+    Leaf("Two");
+    Open({150, 160});
+    PopupLevel& level = menu.Engine().Window(0);
+    ASSERT_TRUE(level.items[0].hot);
+
+    // A point of the items' fixed left end where the normal and active pictures differ.
+    const Image24& picture = skinData.ActivePictures[size_t(object->ActivePictureIndex)];
+    Point at{-1, -1};
+    for (int y = 0; y < RectHeight(object->SkinRect) && at.x < 0; ++y) {
+        for (int x = 0; x < object->ItemLeftOffset && at.x < 0; ++x) {
+            if (picture.GetPixel(object->SkinRect.left + x, object->SkinRect.top + y) !=
+                picture.GetPixel(object->ActiveSkinRect.left + x, object->ActiveSkinRect.top + y))
+                at = {x, y};
+        }
+    }
+    ASSERT_GE(at.x, 0) << "the two pictures differ somewhere";
+    const PixelColor normal = picture.GetPixel(object->SkinRect.left + at.x, object->SkinRect.top + at.y);
+    const PixelColor active =
+        picture.GetPixel(object->ActiveSkinRect.left + at.x, object->ActiveSkinRect.top + at.y);
+    const Point inWindow{level.items[0].rect.left + at.x, level.items[0].rect.top + at.y};
+    const auto channel = [](PixelColor c, int shift) { return int(c >> shift & 0xFF); };
+
+    // Mid-fade, the item shows a blend of the two pictures.
+    level.items[0].morphFactor = 0.4;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, level.size.width, level.size.height);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    PaintPopupLevel(memory, level, menu.Fonts());
+    const COLORREF mid = GetPixel(memory, inWindow.x, inWindow.y);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    const int drawn[] = {GetBValue(mid), GetGValue(mid), GetRValue(mid)};
+    for (int i = 0; i < 3; ++i) {
+        const int from = channel(normal, 8 * i), to = channel(active, 8 * i);
+        EXPECT_GE(drawn[i], std::min(from, to)) << i;
+        EXPECT_LE(drawn[i], std::max(from, to)) << i;
+        if (std::abs(to - from) >= 5) EXPECT_TRUE(drawn[i] != from && drawn[i] != to) << i;
+    }
+
+    // The fade ends on the active picture itself.
+    ASSERT_TRUE(test::PumpUntil([&] { return level.items[0].morphFactor == 1; }, 5000));
+    test::PumpFor(50);
+    const POINT p = ScreenPoint(0, inWindow);
+    const COLORREF end = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(PixelColor(GetBValue(end)) | PixelColor(GetGValue(end)) << 8 | PixelColor(GetRValue(end)) << 16,
+              active);
 }
 
 TEST_F(SkinMenuWindows, TheRealKeyboardMovesAndRunsAnItemAndEscEndsMenuMode) {

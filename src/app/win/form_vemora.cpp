@@ -128,6 +128,7 @@ void TFormVemora::CreateControls() {
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     spSkinHint1 = std::make_unique<skin::TspSkinHint>(hwnd());
     spSkinHint1->SetSkinData(&spSkinData1);
+    spDynamicSkinForm1.SkinHint = spSkinHint1.get();
     ImageMsg.Load(instance, IDB_IMAGEMSG, 16);
     const win::UniqueBitmap glyphBitmap(static_cast<HBITMAP>(
         LoadImageW(instance, MAKEINTRESOURCEW(IDB_GLYPHS), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));

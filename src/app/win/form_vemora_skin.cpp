@@ -31,6 +31,9 @@ void TFormVemora::AttachFrame() {
     spDynamicSkinForm1.Menus().UseDefaultSysMenu = false;
     frame.SetShowIcon(true);
     frame.UseFormCursorInNCArea = true;
+    frame.UseDefaultObjectHint = false;  // and no object hints at all: ShowObjectHint stays off
+    // Minimized, the window goes to the tray icon when it shows one (WM_SIZE hands it over).
+    frame.MinimizeToTrayHandler = [&frame] { frame.SetFrameState(skin::kFrameMinimized); };
     // Applied for real once the stored skin has loaded and sent WM_SKIN_CHANGED.
     frame.SetSkinData(&spSkinData1);
 }

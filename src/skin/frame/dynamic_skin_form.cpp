@@ -42,10 +42,13 @@ bool TspDynamicSkinForm::UsableSkin() const {
 }
 
 void TspDynamicSkinForm::ApplySkin() {
+    // The object under a showing hint is about to go.
+    if (hoverObject_ != -1 && ObjectHints()) platform_.HideObjectHint();
     hoverObject_ = previousHoverObject_ = captureObject_ = -1;
     skinApplied_ = skinData_ && !skinData_->Empty();
     if (skinApplied_) {
         objects_ = BuildObjects(*this, *skinData_);
+        for (auto& object : objects_) object->Hint = platform_.SkinText(object->Hint);
         ApplyBorderIcons();
     } else {
         objects_.clear();
@@ -221,6 +224,39 @@ void TspDynamicSkinForm::ApplyBorderIcons() {
         }
     }
     if (!marked && first) first->Text = platform_.CaptionText();
+    if (UseDefaultObjectHint && skinData_) {
+        for (auto& object : objects_) {
+            TspSkinStdButtonObject* button = AsStdButton(object.get());
+            if (button && button->Command != SkinCommand::cmDefault)
+                button->Hint = DefaultObjectHint(button->Command);
+        }
+    }
+}
+
+std::string TspDynamicSkinForm::DefaultObjectHint(SkinCommand command) const {
+    struct Default {
+        SkinCommand command;
+        const char* key;
+        const char* text;
+    };
+    static constexpr Default kDefaults[] = {
+        {SkinCommand::cmClose, "CLOSEBUTTON_HINT", "关闭"},
+        {SkinCommand::cmMaximize, "MAXBUTTON_HINT", "最大化"},
+        {SkinCommand::cmMinimize, "MINBUTTON_HINT", "最小化"},
+        {SkinCommand::cmSysMenu, "MENUBUTTON_HINT", "系统菜单"},
+        {SkinCommand::cmRollUp, "ROLLUPBUTTON_HINT", "卷起"},
+        {SkinCommand::cmMinimizeToTray, "TRAYBUTTON_HINT", "最小化到系统托盘区"},
+    };
+    for (const Default& d : kDefaults) {
+        if (d.command != command) continue;
+        const TspResourceStrData* strings = skinData_ ? skinData_->ResourceStrData() : nullptr;
+        if (strings) {
+            const std::string text = strings->GetResStr(d.key);
+            if (!text.empty()) return platform_.SkinText(text);
+        }
+        return d.text;
+    }
+    return {};
 }
 
 void TspDynamicSkinForm::PlaceObjects() {

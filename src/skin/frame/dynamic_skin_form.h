@@ -5,6 +5,7 @@
 // turns messages into the calls below and paints what ComposeFrame gives.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,23 @@ class TspDynamicSkinForm : private FrameObjectHost {
     void SetShowIcon(bool value);
     bool UseFormCursorInNCArea = false;
     bool MaximizeOnFullScreen = false;
+
+    // Hints over the caption objects, shown through the platform's hint component; with
+    // UseDefaultObjectHint the standard buttons take the skin's strings or the program's own.
+    bool ShowObjectHint = false;
+    bool UseDefaultObjectHint = true;
+    // The hint of a standard button by its command; "" for custom buttons.
+    std::string DefaultObjectHint(SkinCommand command) const;
+
+    // The form's tray: minimizes the window to the tray icon the form keeps. Without it the
+    // tray button and the system menu's tray item do nothing.
+    std::function<void()> MinimizeToTrayHandler;
+    // The minimize button and item go to the tray too (when the form gave the frame its tray).
+    bool AlwaysMinimizeToTray = false;
+    // Fired after the window went to the tray.
+    std::function<void()> OnMinimizeToTray;
+    // The tray button's and the system menu's command.
+    void MinimizeToTray();
 
     // Skin application and the skin-change messages (skinData is the message's wParam).
     void ApplySkin();
@@ -167,6 +185,7 @@ class TspDynamicSkinForm : private FrameObjectHost {
     void CreateDefaultButtons();
     void ResetObjectStates();
     void StopTimers();
+    bool ObjectHints() const { return ShowObjectHint && platform_.HasSkinHint(); }
     void EnforceMinimumSize();
     void Press(MouseButton button, Point p);
     void Release(MouseButton button, Point p);

@@ -299,8 +299,16 @@ void TspDynamicSkinForm::UpdateHoverObject(std::optional<Point> p, bool enable) 
         return i >= 0 && i < static_cast<int>(objects_.size()) && objects_[i]->Enabled &&
                objects_[i]->Visible;
     };
-    if (usable(previousHoverObject_)) objects_[previousHoverObject_]->MouseLeave();
-    if (usable(hoverObject_)) objects_[hoverObject_]->MouseEnter();
+    if (usable(previousHoverObject_)) {
+        objects_[previousHoverObject_]->MouseLeave();
+        if (ObjectHints() && !objects_[previousHoverObject_]->Hint.empty()) platform_.HideObjectHint();
+    }
+    if (usable(hoverObject_)) {
+        objects_[hoverObject_]->MouseEnter();
+        if (ObjectHints() && !objects_[hoverObject_]->Hint.empty()) {
+            platform_.ShowObjectHint(objects_[hoverObject_]->Hint);
+        }
+    }
 }
 
 void TspDynamicSkinForm::OnMouseTimer(Point cursorScreen) {
@@ -426,14 +434,28 @@ void TspDynamicSkinForm::PerformCommand(SkinCommand command) {
             SetFrameState(frameState_ == kFrameMaximized ? kFrameNormal : kFrameMaximized);
             break;
         case SkinCommand::cmMinimize:
-            SetFrameState(frameState_ == kFrameMinimized ? kFrameNormal : kFrameMinimized);
+            // Without a tray to go to, the button still minimizes.
+            if (AlwaysMinimizeToTray && MinimizeToTrayHandler && frameState_ != kFrameMinimized) {
+                MinimizeToTray();
+            } else {
+                SetFrameState(frameState_ == kFrameMinimized ? kFrameNormal : kFrameMinimized);
+            }
             break;
         case SkinCommand::cmRollUp:
             SetRollUpState(!rollUpState_);
             break;
-        default:  // the system menu opens on the press; the tray needs a tray icon this frame has not
+        case SkinCommand::cmMinimizeToTray:
+            MinimizeToTray();
+            break;
+        default:  // the system menu opens on the press
             break;
     }
+}
+
+void TspDynamicSkinForm::MinimizeToTray() {
+    if (!MinimizeToTrayHandler) return;
+    MinimizeToTrayHandler();
+    if (OnMinimizeToTray) OnMinimizeToTray();
 }
 
 bool TspDynamicSkinForm::ShowSystemMenuBelow(const Rect& below) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "skin/draw/geometry.h"
@@ -48,6 +49,13 @@ class FramePlatform {
     virtual Point SmallIconSize() const = 0;
     virtual void DrawSmallIcon(ObjectCanvas& canvas, Point at) = 0;
     virtual void DrawDefaultButton(ObjectCanvas& canvas, const TspSkinStdButtonObject& button) = 0;
+    // The frame's hint component: whether there is one, a text shown at the pointer after the
+    // hint pause, and hiding it.
+    virtual bool HasSkinHint() const { return false; }
+    virtual void ShowObjectHint(const std::string&) {}
+    virtual void HideObjectHint() {}
+    // A text of the skin (its hints and strings, in the system's ANSI code page) as UTF-8.
+    virtual std::string SkinText(std::string_view text) const { return std::string(text); }
     // Another visible skinned form sits minimized at exactly these bounds.
     virtual bool MinimizedFormAt(const Rect&) const { return false; }
 };

@@ -154,6 +154,7 @@ void TspSkinMenu::CloseFrom(int k) {
     }
     while (WindowCount() > k) {
         platform_.KillTimer(ScrollTimerOf(WindowCount() - 1));
+        platform_.KillTimer(MorphTimerOf(WindowCount() - 1));
         chain_.pop_back();
     }
     if (k == 0 && menuOpen_) {
@@ -178,7 +179,49 @@ void TspSkinMenu::StopSubmenuTimer() {
 }
 
 void TspSkinMenu::Redraw(PopupLevel& level, int index) {
-    if (level.view) level.view->RedrawItem(index);
+    if (level.Morphing()) {
+        StartMorph(level);
+    } else if (level.view) {
+        level.view->RedrawItem(index);
+    }
+}
+
+int TspSkinMenu::IndexOf(const PopupLevel& level) const {
+    for (int i = 0; i < WindowCount(); ++i) {
+        if (&Window(i) == &level) return i;
+    }
+    return -1;
+}
+
+void TspSkinMenu::StartMorph(PopupLevel& level) {
+    // A running fade takes the new states with it; restarting would only delay its next tick.
+    if (level.morphTimer) return;
+    const int index = IndexOf(level);
+    if (index < 0) return;
+    level.morphTimer = true;
+    platform_.SetTimer(MorphTimerOf(index), kMenuMorphMs);
+}
+
+void TspSkinMenu::MorphStep(int levelIndex) {
+    PopupLevel& level = Window(levelIndex);
+    bool stepped = false;
+    for (TspSkinMenuItem& item : level.items) {
+        const bool active = item.hot || item.open;
+        if (item.morphFactor == (active ? 1.0 : 0.0)) continue;
+        if (!item.visible) {
+            // Nothing to show; it is in its state when it scrolls back into view.
+            item.morphFactor = active ? 1 : 0;
+            continue;
+        }
+        item.morphFactor = MenuMorphStep(item.morphFactor, active);
+        stepped = true;
+    }
+    if (!stepped) {
+        platform_.KillTimer(MorphTimerOf(levelIndex));
+        level.morphTimer = false;
+        return;
+    }
+    if (level.view) level.view->Redraw();
 }
 
 void TspSkinMenu::Enter(int levelIndex, int index, bool byMouse) {
@@ -355,8 +398,13 @@ void TspSkinMenu::TimerFired(int id) {
         }
         return;
     }
-    const int levelIndex = id - 1;
-    if (levelIndex >= 0 && levelIndex < WindowCount()) ScrollStep(levelIndex);
+    const int levelIndex = (id - 1) / 2;
+    if (levelIndex < 0 || levelIndex >= WindowCount()) return;
+    if (id == MorphTimerOf(levelIndex)) {
+        MorphStep(levelIndex);
+    } else {
+        ScrollStep(levelIndex);
+    }
 }
 
 void TspSkinMenu::Escape() {

@@ -10,6 +10,7 @@
 
 #include "skin/data/skin_data.h"
 #include "skin/menus/menu_item.h"
+#include "skin/menus/menu_morph.h"
 #include "skin/menus/popup_layout.h"
 
 namespace vemora::skin {
@@ -114,7 +115,11 @@ class PopupLevel {
     Point position;  // on the screen
     std::unique_ptr<PopupView> view;
 
+    bool morphTimer = false;  // its morph timer runs
+
     bool ScrollMode() const { return size.scrollMode; }
+    // Items fade between their pictures instead of changing at once.
+    bool Morphing() const { return skin.item && skin.item->Morphing; }
     const Rect& ItemsRect() const { return size.itemsRect; }
     Rect TopBand() const;
     Rect BottomBand() const;
@@ -166,8 +171,10 @@ class TspSkinMenu {
     void KeyDown(int key);
     void TimerFired(int id);
 
+    // Timer ids: the submenu delay, then a scroll and a morph timer for each window.
     static constexpr int kSubmenuTimer = 0;
-    static int ScrollTimerOf(int level) { return 1 + level; }
+    static int ScrollTimerOf(int level) { return 1 + 2 * level; }
+    static int MorphTimerOf(int level) { return 2 + 2 * level; }
 
   private:
     void OpenWindow(const Rect& anchor, const TMenuItem& item, bool upward, bool submenu, int first);
@@ -183,6 +190,9 @@ class TspSkinMenu {
     void MoveBy(int level, int step);
     void Escape();
     void Redraw(PopupLevel& level, int index);
+    void StartMorph(PopupLevel& level);
+    void MorphStep(int level);
+    int IndexOf(const PopupLevel& level) const;  // -1 when not in the chain
 
     MenuPlatform& platform_;
     MenuSettings settings_;

@@ -67,6 +67,9 @@ class FakePlatform : public FramePlatform {
     Point SmallIconSize() const override { return {16, 16}; }
     void DrawSmallIcon(ObjectCanvas&, Point) override {}
     void DrawDefaultButton(ObjectCanvas&, const TspSkinStdButtonObject&) override {}
+    bool HasSkinHint() const override { return skinHint; }
+    void ShowObjectHint(const std::string& text) override { hints.push_back("show " + text); }
+    void HideObjectHint() override { hints.push_back("hide"); }
 
     Rect bounds{100, 100, 100 + 601, 100 + 444};
     Rect workArea_{0, 0, 1024, 738};
@@ -81,6 +84,8 @@ class FakePlatform : public FramePlatform {
     bool systemMenuHasItems = true;
     bool captured = false, morphTimer = false, mouseTimer = false;
     std::vector<std::string> repainted;
+    bool skinHint = false;
+    std::vector<std::string> hints;  // what the hint component was asked, in order
     std::vector<MaskRegion> region;
 };
 

@@ -91,6 +91,60 @@ TEST_F(Buttons, TheSystemMenuButtonStaysDownWhileItsMenuIsOpen) {
     }
 }
 
+// Object hints follow the pointer from button to button and go when it leaves them; they need
+// both the frame's switch and a hint component, and Vemora's frame has neither switch on.
+TEST_F(Buttons, ObjectHintsShowOverButtonsAndHideWhenThePointerLeaves) {
+    using Hints = std::vector<std::string>;
+    const struct {
+        bool showObjectHint, skinHint, useDefault;
+        Hints expected;
+    } kCases[] = {
+        {true, true, true, {"show 关闭", "hide", "show 最大化", "hide"}},
+        {true, true, false, {"show Close", "hide", "show Maximize", "hide"}},  // the skin's own
+        {false, true, true, {}},
+        {true, false, true, {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.showObjectHint << c.skinHint << c.useDefault);
+        form->ShowObjectHint = c.showObjectHint;
+        form->UseDefaultObjectHint = c.useDefault;
+        platform.skinHint = c.skinHint;
+        form->SetSkinData(&VemoraSkin());
+        platform.hints.clear();
+        MoveTo(Centre("closebutton"));
+        MoveTo(Centre("closebutton"));  // resting shows it once
+        MoveTo(Centre("maximizebutton"));
+        MoveTo({100, 200});  // into the client area
+        EXPECT_EQ(platform.hints, c.expected);
+    }
+}
+
+TEST(DefaultObjectHints, FromTheSkinsStringsElseTheProgramsOwn) {
+    FakePlatform platform;
+    TspDynamicSkinForm form(platform);
+    TspSkinData skin;
+    form.SetSkinData(&skin);
+    const struct {
+        SkinCommand command;
+        std::string own, fromStrings;
+    } kCases[] = {
+        {SkinCommand::cmClose, "关闭", "Close"},
+        {SkinCommand::cmMaximize, "最大化", "最大化"},  // its string is empty
+        {SkinCommand::cmMinimize, "最小化", "Minimize"},
+        {SkinCommand::cmSysMenu, "系统菜单", "System menu"},
+        {SkinCommand::cmRollUp, "卷起", "Roll Up"},
+        {SkinCommand::cmMinimizeToTray, "最小化到系统托盘区", "Minimize to Tray"},
+        {SkinCommand::cmDefault, "", ""},
+    };
+    for (const auto& c : kCases) EXPECT_EQ(form.DefaultObjectHint(c.command), c.own) << c.own;
+    TspResourceStrData strings;
+    for (std::string& entry : strings.ResStrings) {
+        if (entry.rfind("MAXBUTTON_HINT=", 0) == 0) entry = "MAXBUTTON_HINT=";
+    }
+    skin.SetResourceStrData(&strings);
+    for (const auto& c : kCases) EXPECT_EQ(form.DefaultObjectHint(c.command), c.fromStrings) << c.own;
+}
+
 TEST_F(Buttons, AHeldButtonKeepsTheOthersFromLightingUp) {
     MoveTo(Centre("maximizebutton"));
     Press(Centre("maximizebutton"));
@@ -145,6 +199,27 @@ TEST_F(Buttons, MinimizeOfTheMainFormMinimizesTheApplication) {
     Press(Centre("minimizebutton"));
     Release();
     EXPECT_EQ(platform.applicationMinimized, 1);
+}
+
+TEST_F(Buttons, WithAlwaysMinimizeToTrayTheMinimizeButtonGoesToTheTrayWhenThereIsOne) {
+    const struct {
+        bool always, tray;
+        int toTray, minimized;
+    } kCases[] = {{true, true, 1, 0}, {true, false, 0, 1}, {false, true, 0, 1}};
+    platform.mainForm = true;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(::testing::Message() << c.always << c.tray);
+        int toTray = 0;
+        platform.applicationMinimized = 0;
+        form->AlwaysMinimizeToTray = c.always;
+        form->MinimizeToTrayHandler = nullptr;
+        if (c.tray) form->MinimizeToTrayHandler = [&] { ++toTray; };
+        MoveTo(Centre("minimizebutton"));
+        Press(Centre("minimizebutton"));
+        Release();
+        EXPECT_EQ(toTray, c.toTray);
+        EXPECT_EQ(platform.applicationMinimized, c.minimized);
+    }
 }
 
 TEST_F(Buttons, AFadeTakesFiveStepsAndReversesFromWhereItIs) {
@@ -217,6 +292,36 @@ TEST(BuiltInFrame, LayoutOfTheCaptionAndButtons) {
         EXPECT_EQ(form.Objects()[0]->ObjectRect, c.close) << c.toolWindow << c.showIcon;
         EXPECT_EQ(caption, c.caption) << c.toolWindow << c.showIcon;
         EXPECT_EQ(form.MinTrackHeight(), (c.toolWindow ? 15 : 19) + 6);
+    }
+}
+
+TEST(BuiltInFrame, TheTrayButtonMinimizesToTheFormsTrayWhenTheFormGaveOne) {
+    for (const bool withTray : {true, false}) {
+        FakePlatform platform;
+        TspDynamicSkinForm form(platform);
+        TspBorderIcons icons;
+        icons.biMinimizeToTray = true;
+        form.SetBorderIcons(icons);
+        std::vector<std::string> calls;
+        if (withTray) form.MinimizeToTrayHandler = [&] { calls.push_back("tray"); };
+        form.OnMinimizeToTray = [&] { calls.push_back("event"); };
+        form.BuiltInLayout();
+        const TspActiveSkinObject* tray = nullptr;
+        for (const auto& object : form.Objects()) {
+            const auto* button = dynamic_cast<const TspSkinStdButtonObject*>(object.get());
+            if (button && button->Command == SkinCommand::cmMinimizeToTray) tray = button;
+        }
+        ASSERT_TRUE(tray && tray->Visible);
+        const Rect& r = tray->ObjectRect;
+        const Point at{platform.bounds.left + (r.left + r.right) / 2,
+                       platform.bounds.top + (r.top + r.bottom) / 2};
+        form.OnMouseTimer(at);
+        form.FrameHitTest(at);
+        form.OnNcButtonDown(kLeftButton, at, kHtObject);
+        form.OnButtonUp(kLeftButton);
+        EXPECT_EQ(calls, withTray ? (std::vector<std::string>{"tray", "event"}) : std::vector<std::string>{})
+            << withTray;
+        EXPECT_EQ(platform.applicationMinimized, 0) << "not a plain minimize";
     }
 }
 

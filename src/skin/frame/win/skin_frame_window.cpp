@@ -9,6 +9,7 @@
 #include "skin/data/win/skin_change_relay.h"
 #include "skin/draw/win/regions.h"
 #include "skin/draw/win/screen.h"
+#include "skin/hints/win/skin_hint.h"
 #include "win/text.h"
 
 namespace vemora::skin {
@@ -78,14 +79,19 @@ void SkinFrameWindow::CreateMenus() {
         context.frame.biMinimizeToTray = icons.biMinimizeToTray;
         context.frame.frameState = form_.FrameState();
         context.frame.rollUpState = form_.RollUpState();
+        context.frame.alwaysMinimizeToTray = form_.AlwaysMinimizeToTray && form_.MinimizeToTrayHandler;
         context.commands.setFrameState = [this](int state) { form_.SetFrameState(state); };
         context.commands.setRollUpState = [this](bool rolledUp) { form_.SetRollUpState(rolledUp); };
+        context.commands.minimizeToTray = [this] { form_.MinimizeToTray(); };
         context.commands.close = [this] { CloseHost(); };
         context.strings = form_.SkinData() ? form_.SkinData()->ResourceStrData() : nullptr;
         context.decode = [](std::string_view text) { return win::FromAnsi(text); };
         return context;
     };
     menus_->ReleasePressedObject = [this] { form_.ReleaseMenuButton(); };
+    menus_->HideObjectHint = [this] {
+        if (form_.ShowObjectHint) HideObjectHint();
+    };
 }
 
 LRESULT CALLBACK SkinFrameWindow::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,
@@ -433,6 +439,18 @@ bool SkinFrameWindow::ShowSystemMenu(const Rect& anchor) {
     if (!menus_) return false;
     menus_->SkinData = form_.SkinData();
     return menus_->ShowSystemMenuAt(anchor);
+}
+
+void SkinFrameWindow::ShowObjectHint(const std::string& text) {
+    if (SkinHint) SkinHint->ShowHintText(text);
+}
+
+void SkinFrameWindow::HideObjectHint() {
+    if (SkinHint) SkinHint->HideHint();
+}
+
+std::string SkinFrameWindow::SkinText(std::string_view text) const {
+    return win::FromAnsi(text);
 }
 
 }  // namespace vemora::skin

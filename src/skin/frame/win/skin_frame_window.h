@@ -17,6 +17,8 @@
 
 namespace vemora::skin {
 
+class TspSkinHint;
+
 class SkinFrameWindow : private FramePlatform {
   public:
     SkinFrameWindow();
@@ -35,6 +37,10 @@ class SkinFrameWindow : private FramePlatform {
     // The system menu (opened by the caption's right click and the system-menu button),
     // menu mode and the menu-closing check; there while attached.
     FrameMenuMode& Menus() { return *menus_; }
+
+    // The form's hint component that shows the caption objects' hints (with the frame's
+    // ShowObjectHint); not owned, it must outlive the attachment.
+    TspSkinHint* SkinHint = nullptr;
 
     // Whole-window transparency: AlphaBlendValue while AlphaBlend is set; with the animation
     // the window fades in when shown. Set by the program, not read from the skin.
@@ -86,6 +92,10 @@ class SkinFrameWindow : private FramePlatform {
     Point SmallIconSize() const override;
     void DrawSmallIcon(ObjectCanvas& canvas, Point at) override;
     void DrawDefaultButton(ObjectCanvas& canvas, const TspSkinStdButtonObject& button) override;
+    bool HasSkinHint() const override { return SkinHint != nullptr; }
+    void ShowObjectHint(const std::string& text) override;
+    void HideObjectHint() override;
+    std::string SkinText(std::string_view text) const override;
 
     void CreateMenus();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skin/draw/copy_rect.h"
+#include "skin/draw/effects.h"
 #include "skin/draw/marks.h"
 #include "skin/draw/nine_area.h"
 #include "skin/draw/win/dib_section.h"
@@ -82,10 +83,16 @@ ItemText SkinnedItem(Image24& image, const PopupLevel& level, const TspSkinMenuI
     const int width = RectWidth(r);
     const bool divider = entry.item->IsLine();
     const bool active = entry.hot || entry.open;
-    const Image24 strip =
-        divider ? TileStripH(o.DividerLeftOffset, o.DividerRightOffset, picture, o.DividerRect, width)
-                : TileStripH(o.ItemLeftOffset, o.ItemRightOffset, picture,
-                             active ? o.ActiveSkinRect : o.SkinRect, width);
+    const auto itemStrip = [&](const Rect& area) {
+        return TileStripH(o.ItemLeftOffset, o.ItemRightOffset, picture, area, width);
+    };
+    const MenuItemLook look = MenuItemLookOf(o.Morphing, active, entry.morphFactor);
+    Image24 strip = divider
+                        ? TileStripH(o.DividerLeftOffset, o.DividerRightOffset, picture, o.DividerRect, width)
+                        : itemStrip(look == MenuItemLook::kActive ? o.ActiveSkinRect : o.SkinRect);
+    if (!divider && look == MenuItemLook::kMorph) {
+        ApplyMorph(strip, itemStrip(o.ActiveSkinRect), o.MorphKind, entry.morphFactor);
+    }
     CopyRect(image, r, strip, {0, 0, strip.Width(), strip.Height()});
     if (divider) return {};
     const Rect t{r.left + o.TextRect.left, r.top + o.TextRect.top,
