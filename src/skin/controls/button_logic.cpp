@@ -61,7 +61,7 @@ void TspSkinButtonState::SetGroupIndex(int index) {
 void TspSkinButtonState::SetDown(bool down) {
     down_ = down;
     if (morphing) {
-        morphFactor_ = 1;
+        morph_.Snap(true);
         if (down) {
             host_.StopMorphTimer(), morphRunning_ = false;
         } else {
@@ -121,7 +121,7 @@ void TspSkinButtonState::MouseEnter() {
     mouseIn_ = true;
     if (LooksHot()) {
         if (down_) {
-            if (morphing) morphFactor_ = 1;
+            if (morphing) morph_.Snap(true);
             host_.Repaint();
         } else {
             StartMorph();
@@ -148,15 +148,7 @@ void TspSkinButtonState::StartMorph() {
 }
 
 void TspSkinButtonState::MorphTick() {
-    const bool hot = mouseIn_ || focused;
-    if (hot && morphFactor_ < 1) {
-        morphFactor_ = std::min(1.0, morphFactor_ + 0.2);
-    } else if (!hot && morphFactor_ > 0) {
-        morphFactor_ = std::max(0.0, morphFactor_ - 0.2);
-    } else {
-        morphFactor_ = hot ? 1 : 0;
-        host_.StopMorphTimer(), morphRunning_ = false;
-    }
+    if (!morph_.Tick(mouseIn_ || focused)) host_.StopMorphTimer(), morphRunning_ = false;
     host_.Repaint();
 }
 
@@ -198,14 +190,14 @@ void TspSkinButtonState::FormFocusChanged(bool toSkinButton, bool toThis) {
         StartMorph();
     } else {
         mouseIn_ = true;
-        if (morphing) morphFactor_ = 1;
+        if (morphing) morph_.Snap(true);
         host_.Repaint();
     }
 }
 
 void TspSkinButtonState::EnabledChanged(bool nowEnabled) {
     enabled = nowEnabled;
-    if (morphing) host_.StopMorphTimer(), morphRunning_ = false, morphFactor_ = 0;
+    if (morphing) host_.StopMorphTimer(), morphRunning_ = false, morph_.Snap(false);
     mouseIn_ = false;
     host_.Repaint();
 }
@@ -213,19 +205,18 @@ void TspSkinButtonState::EnabledChanged(bool nowEnabled) {
 void TspSkinButtonState::SkinChanged(bool nowMorphing) {
     host_.StopMorphTimer(), morphRunning_ = false;
     morphing = nowMorphing;
-    morphFactor_ = morphing && (focused || mouseIn_) ? 1 : 0;
+    morph_.Snap(morphing && (focused || mouseIn_));
 }
 
 ButtonLook TspSkinButtonState::Look(bool hasDisabledPicture) const {
     const bool focusedLook = focused && canFocused_;
-    if (morphing && morphFactor_ > 0 && morphFactor_ < 1 && enabled)
-        return {ButtonPicture::kMorph, false, true};
+    if (morphing && morph_.InBetween() && enabled) return {ButtonPicture::kMorph, false, true};
     if (!enabled && hasDisabledPicture) return {ButtonPicture::kDisabled, false, false};
     if (down_ && (mouseIn_ || (focusedLook && !pressed_) || groupIndex_ != 0)) {
         return {ButtonPicture::kDown, true, true};
     }
     if (focusedLook || mouseIn_) return {ButtonPicture::kActive, false, true};
-    if (morphing && morphFactor_ == 1) return {ButtonPicture::kActive, false, true};
+    if (morphing && morph_.AtActive()) return {ButtonPicture::kActive, false, true};
     return {ButtonPicture::kNormal, false, false};
 }
 

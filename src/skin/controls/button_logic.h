@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "skin/controls/custom_control.h"
+#include "skin/controls/morph.h"
 #include "skin/draw/geometry.h"
 
 namespace vemora::skin {
@@ -99,7 +100,7 @@ class TspSkinButtonState {
 
     bool MouseIn() const { return mouseIn_; }
     bool Pressed() const { return pressed_; }
-    double MorphFactor() const { return morphFactor_; }
+    double MorphFactor() const { return morph_.Factor(); }
     ButtonLook Look(bool hasDisabledPicture) const;
 
   private:
@@ -117,7 +118,7 @@ class TspSkinButtonState {
     bool wasDown_ = false;
     bool repeating_ = false;
     bool morphRunning_ = false;
-    double morphFactor_ = 0;
+    TspMorph morph_;
 };
 
 }  // namespace vemora::skin

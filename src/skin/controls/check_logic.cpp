@@ -27,7 +27,7 @@ void TspSkinCheckRadioState::MouseDown() {
     if (!enabled) return;
     if (!mouseIn_) {
         mouseIn_ = true;
-        if (Repaint) Repaint();
+        StartMorph();
     }
 }
 
@@ -38,11 +38,51 @@ void TspSkinCheckRadioState::MouseUp(bool leftButton) {
 void TspSkinCheckRadioState::MouseEnter() {
     if (!enabled) return;
     mouseIn_ = true;
-    if (Repaint) Repaint();
+    StartMorph();
 }
 
 void TspSkinCheckRadioState::MouseLeave() {
     mouseIn_ = false;
+    StartMorph();
+}
+
+void TspSkinCheckRadioState::FocusChanged(bool nowFocused) {
+    focused = nowFocused;
+    if (CanFocused) {
+        StartMorph();
+    } else if (Repaint) {
+        Repaint();
+    }
+}
+
+void TspSkinCheckRadioState::EnabledChanged(bool nowEnabled) {
+    enabled = nowEnabled;
+    if (morphing) StopMorph(), morph_.Snap(false);
+    mouseIn_ = false;
+    if (Repaint) Repaint();
+}
+
+void TspSkinCheckRadioState::SkinChanged(bool nowMorphing) {
+    StopMorph();
+    morphing = nowMorphing;
+    morph_.Snap(morphing && (focused || mouseIn_));
+}
+
+void TspSkinCheckRadioState::StartMorph() {
+    if (!morphing) {
+        if (Repaint) Repaint();
+        return;
+    }
+    if (!morphRunning_ && MorphTimer) MorphTimer(true), morphRunning_ = true;
+}
+
+void TspSkinCheckRadioState::StopMorph() {
+    if (morphRunning_ && MorphTimer) MorphTimer(false);
+    morphRunning_ = false;
+}
+
+void TspSkinCheckRadioState::MorphTick() {
+    if (!morph_.Tick(mouseIn_ || focused)) StopMorph();
     if (Repaint) Repaint();
 }
 

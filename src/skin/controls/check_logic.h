@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "skin/controls/custom_control.h"
+#include "skin/controls/morph.h"
 #include "skin/data/skin_controls.h"
 #include "skin/draw/geometry.h"
 
@@ -27,19 +28,38 @@ class TspSkinCheckRadioState {
     std::function<void()> Repaint;
     std::function<std::vector<TspSkinCheckRadioState*>()> Siblings;  // same parent
 
+    // Starts (true) or stops the 20 ms morph timer of the window.
+    std::function<void(bool)> MorphTimer;
+
     // Supplied by the window; a disabled box gets no input, and these guard it the same way.
     bool enabled = true;
+    bool focused = false;
+    bool morphing = false;  // the non-flat look with a record that morphs
 
     void MouseDown();
     void MouseUp(bool leftButton);
     void MouseEnter();
     void MouseLeave();
     void SpaceUp();
+    void FocusChanged(bool focused);
+    void EnabledChanged(bool enabled);
+    // A new record: the morph stops and rests at the picture the box's state shows.
+    void SkinChanged(bool morphing);
+    void MorphTick();
     bool MouseIn() const { return mouseIn_; }
+    double MorphFactor() const { return morph_.Factor(); }
+    // The normal and the active picture are being blended.
+    bool Morphing() const { return morphing && morph_.InBetween(); }
 
   private:
+    // Toward the state's picture: the morph when there is one, else a plain repaint.
+    void StartMorph();
+    void StopMorph();
+
     bool checked_ = false;
     bool mouseIn_ = false;
+    bool morphRunning_ = false;
+    TspMorph morph_;
 };
 
 struct FlatCheckPlacement {

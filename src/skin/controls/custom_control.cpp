@@ -38,6 +38,11 @@ void TspSkinCustomControlModel::LoadSkinRecord() {
     fitted_ = skin::FitSkinSize(geometry_, kind_, fitted_.width, fitted_.height);
 }
 
+std::optional<int> TspSkinCustomControlModel::SkinCursorId() const {
+    if (!Skinned() || record_->CursorIndex == -1) return std::nullopt;
+    return SkinData->CursorBase + record_->CursorIndex;
+}
+
 Size TspSkinCustomControlModel::FitSkinSize(int width, int height) {
     fitted_ = skin::FitSkinSize(geometry_, kind_, width, height);
     return {fitted_.width, fitted_.height};

@@ -3,6 +3,7 @@
 // asks it at every paint and every size change.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "skin/controls/custom_geometry.h"
@@ -45,6 +46,11 @@ class TspSkinCustomControlModel {
     const CustomSkinGeometry& Geometry() const { return geometry_; }
     int StretchKind() const { return kind_; }
     const FittedSkin& Fitted() const { return fitted_; }
+
+    // The cursor identifier a control taking the skin's cursor asks for: the skin data's
+    // cursor base plus the record's cursor index; none when the record names no cursor or no
+    // record applies.
+    std::optional<int> SkinCursorId() const;
 
     // The record's size rule on a size; remembers the fitted points for painting.
     Size FitSkinSize(int width, int height);

@@ -1,6 +1,7 @@
 #include "skin/controls/page_geometry.h"
 
 #include "skin/draw/copy_rect.h"
+#include "skin/draw/effects.h"
 #include "skin/draw/nine_area.h"
 
 namespace vemora::skin {
@@ -130,6 +131,67 @@ Rect AdjustDisplayRect(const Rect& adj, int cw, int ch, TabPosition position,
             return {a, adj.top + (b - 4), adj.right + (4 - c), ch - e};
     }
     return d;
+}
+
+Rect AdjustTabRect(const Rect& tab, TabPosition position, bool singleLine) {
+    int dx = 0, dy = 0;
+    switch (position) {
+        case TabPosition::tpTop:
+            dy = -2, dx = singleLine ? -2 : 0;
+            break;
+        case TabPosition::tpBottom:
+            dy = 2, dx = singleLine ? -2 : 0;
+            break;
+        case TabPosition::tpLeft:
+            dx = -2;
+            break;
+        case TabPosition::tpRight:
+            dx = 2;
+            break;
+    }
+    return {tab.left + dx, tab.top + dy, tab.right + dx, tab.bottom + dy};
+}
+
+bool IsVerticalTab(TabPosition position) {
+    return position == TabPosition::tpLeft || position == TabPosition::tpRight;
+}
+
+Size TabFaceSize(TabPosition position, const Rect& tab) {
+    if (IsVerticalTab(position)) return {RectHeight(tab), RectWidth(tab)};
+    return {RectWidth(tab), RectHeight(tab)};
+}
+
+Image24 FlipTabFace(const Image24& face) {
+    Image24 flipped(face.Width(), face.Height());
+    FlipVertical(face, flipped);
+    return flipped;
+}
+
+Image24 TurnTabFace(const Image24& face, TabPosition position) {
+    if (!IsVerticalTab(position)) return face;
+    Image24 turned(face.Height(), face.Width());
+    if (position == TabPosition::tpLeft) {
+        RotateLeft(face, turned);
+    } else {
+        RotateRight(face, turned);
+    }
+    return turned;
+}
+
+Rect TabCaptionRectOnFace(TabPosition position, Size face, int rowThickness) {
+    if (position == TabPosition::tpBottom) return {0, face.height - rowThickness, face.width, face.height};
+    return {0, 0, face.width, rowThickness};
+}
+
+Point TabFaceOrigin(TabPosition position, const Rect& tab, Size turned) {
+    switch (position) {
+        case TabPosition::tpBottom:
+            return {tab.left, tab.bottom - turned.height};
+        case TabPosition::tpRight:
+            return {tab.right - turned.width, tab.top};
+        default:
+            return {tab.left, tab.top};
+    }
 }
 
 int TabsOutOfView(const std::vector<Rect>& tabs, int controlWidth, int upDownWidth) {

@@ -135,5 +135,40 @@ TEST(SkinRecord, AButtonPictureTilesItsMiddleAndKeepsItsRightEnd) {
     }
 }
 
+TEST(SkinRecord, TheSkinCursorIsTheCursorBasePlusTheRecordsIndex) {
+    SkinContainer c;
+    c.version = 3;
+    c.picture = Image24(4, 3);
+    c.activePictures.emplace_back(20, 20);
+    c.description =
+        "[PICTURES]\r\nactivepicturescount=1\r\n0=a.bmp\r\n"
+        "[SKINCONTROLS]\r\ncount=3\r\n0=hand:panel\r\n1=plain:panel\r\n2=nopicture:panel\r\n"
+        "[hand]\r\npictureindex=0\r\ncursorindex=4\r\nskinrect=0,0,10,10\r\n"
+        "[plain]\r\npictureindex=0\r\ncursorindex=-1\r\nskinrect=0,0,10,10\r\n"
+        "[nopicture]\r\npictureindex=-1\r\ncursorindex=4\r\nskinrect=0,0,10,10\r\n";
+    TspSkinData skin;
+    skin.LoadFromContainer(std::move(c));
+    const struct {
+        const char* name;
+        std::optional<int> id;
+    } cases[] = {
+        {"hand", 5},
+        {"plain", std::nullopt},
+        {"nopicture", std::nullopt},  // no record applies: the arrow
+        {"missing", std::nullopt},
+    };
+    for (const auto& k : cases) {
+        TspSkinCustomControlModel model(k.name);
+        model.SkinData = &skin;
+        model.LoadSkinRecord();
+        EXPECT_EQ(model.SkinCursorId(), k.id) << k.name;
+    }
+    skin.CursorBase = 100;
+    TspSkinCustomControlModel model("hand");
+    model.SkinData = &skin;
+    model.LoadSkinRecord();
+    EXPECT_EQ(model.SkinCursorId(), 104);
+}
+
 }  // namespace
 }  // namespace vemora::skin

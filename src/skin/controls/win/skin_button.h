@@ -47,7 +47,7 @@ class TspSkinButton : public TspSkinControl, private ButtonHost {
     // ButtonHost
     void StartRepeatTimer(int intervalMs) override { SetTimer(hwnd(), kRepeatTimer, intervalMs, nullptr); }
     void StopRepeatTimer() override { KillTimer(hwnd(), kRepeatTimer); }
-    void StartMorphTimer() override { SetTimer(hwnd(), kMorphTimer, 20, nullptr); }
+    void StartMorphTimer() override { SetTimer(hwnd(), kMorphTimer, TspMorph::kIntervalMs, nullptr); }
     void StopMorphTimer() override { KillTimer(hwnd(), kMorphTimer); }
     void Repaint() override { TspSkinControl::Repaint(); }
     void SetModalResult(int result) override { modalResult_ = result; }

@@ -2,6 +2,7 @@
 
 #include "skin/controls/win/parent_background.h"
 #include "skin/draw/copy_rect.h"
+#include "skin/draw/effects.h"
 #include "skin/draw/glyph_frame.h"
 #include "skin/draw/marks.h"
 
@@ -9,6 +10,13 @@ namespace vemora::skin {
 
 TspSkinCheckRadioBox::TspSkinCheckRadioBox() : TspSkinControl("checkbox") {
     state_.Repaint = [this] { Repaint(); };
+    state_.MorphTimer = [this](bool run) {
+        if (run) {
+            SetTimer(hwnd(), kMorphTimer, TspMorph::kIntervalMs, nullptr);
+        } else {
+            KillTimer(hwnd(), kMorphTimer);
+        }
+    };
     state_.OnClick = [this] {
         if (OnClick) OnClick();
     };
@@ -28,11 +36,19 @@ bool TspSkinCheckRadioBox::Create(HWND parent, int x, int y, int w, int h, std::
     return CreateSkinned(L"TspSkinCheckRadioBox", caption, WS_TABSTOP, 0, x, y, w, h, parent);
 }
 
+bool TspSkinCheckRadioBox::RecordMorphs() {
+    // The flat look never morphs.
+    const auto* record = skin_.RecordAs<TspDataSkinCheckRadioControl>();
+    return !Flat && record && record->Morphing;
+}
+
 void TspSkinCheckRadioBox::ApplySkinChange() {
     // The flat look keeps its size and has no region.
     skin_.LoadSkinRecord();
-    if (!Flat) return TspSkinControl::ApplySkinChange();
-    Repaint();
+    if (Flat) return Repaint();
+    TspSkinControl::ApplySkinChange();
+    state_.focused = hwnd() && GetFocus() == hwnd();
+    state_.SkinChanged(RecordMorphs());
 }
 
 Size TspSkinCheckRadioBox::FitBounds(Size current, Size requested) {
@@ -75,9 +91,8 @@ void TspSkinCheckRadioBox::DrawCheckPicture(DibSection& image, const Rect& sourc
     DrawGlyphFrame(view, x, y, mark, 1, 1);  // its bottom-left colour is transparent
 }
 
-void TspSkinCheckRadioBox::PaintNonFlat(DibSection& image, const TspDataSkinCheckRadioControl& record) {
-    // The record's frame picture, active while the mouse is over the box or it has the focus.
-    const bool active = state_.MouseIn() || GetFocus() == hwnd();
+void TspSkinCheckRadioBox::BuildNonFlat(DibSection& image, const TspDataSkinCheckRadioControl& record,
+                                        bool active) {
     const Rect from =
         active && !IsEmptyRect(record.ActiveSkinRect) ? record.ActiveSkinRect : skin_.Geometry().skinRect;
     DrawImage(image.Dc(), skin_.BuildSkinImage(from), 0, 0);
@@ -91,6 +106,26 @@ void TspSkinCheckRadioBox::PaintNonFlat(DibSection& image, const TspDataSkinChec
                                       : ColorOf(record.FontColor);
     const std::string text = Text();
     if (!text.empty()) DrawTextLine(dc, text, place.text, color, DT_LEFT | DT_VCENTER);
+}
+
+void TspSkinCheckRadioBox::PaintNonFlat(DibSection& image, const TspDataSkinCheckRadioControl& record) {
+    state_.enabled = Enabled();
+    state_.focused = GetFocus() == hwnd();
+    state_.morphing = RecordMorphs();
+    if (state_.Morphing()) {
+        // Normal toward active by the factor, each picture complete with its check and caption.
+        BuildNonFlat(image, record, false);
+        DibSection hot(image.Width(), image.Height());
+        if (!hot.IsEmpty()) {
+            BuildNonFlat(hot, record, true);
+            GdiFlush();
+            Image24 view = image.View();
+            ApplyMorph(view, hot.View(), record.MorphKind, state_.MorphFactor());
+        }
+        return;
+    }
+    // The record's frame picture, active while the mouse is over the box or it has the focus.
+    BuildNonFlat(image, record, state_.MouseIn() || state_.focused);
 }
 
 void TspSkinCheckRadioBox::PaintSkinImage(DibSection& image) {
@@ -139,6 +174,7 @@ void TspSkinCheckRadioBox::PaintDefaultImage(DibSection& image) {
 }
 
 LRESULT TspSkinCheckRadioBox::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    state_.morphing = RecordMorphs();
     switch (msg) {
         case WM_LBUTTONDOWN:
         case WM_LBUTTONDBLCLK:
@@ -176,11 +212,19 @@ LRESULT TspSkinCheckRadioBox::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
                    (state_.MouseIn() ? BST_HOT : 0);
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            Repaint();
+            state_.FocusChanged(msg == WM_SETFOCUS);
             break;
         case WM_ENABLE:
-            state_.enabled = wp != 0;
-            if (!wp) state_.MouseLeave();
+            state_.EnabledChanged(wp != 0);
+            break;
+        case WM_TIMER:
+            if (wp == kMorphTimer) {
+                state_.MorphTick();
+                return 0;
+            }
+            break;
+        case WM_DESTROY:
+            state_.MorphTimer(false);
             break;
         case WM_MOVE:
             Repaint();  // the parent's background under it changed

@@ -42,6 +42,11 @@ class TspSkinCheckRadioBox : public TspSkinControl {
     Rect CheckPictureRect(const TspDataSkinCheckRadioControl& record) const;
     void DrawCheckPicture(DibSection& image, const Rect& source, int x, int y);
     void PaintNonFlat(DibSection& image, const TspDataSkinCheckRadioControl& record);
+    // One non-flat picture: the record's frame from `from`, the check picture and the caption.
+    void BuildNonFlat(DibSection& image, const TspDataSkinCheckRadioControl& record, bool active);
+    bool RecordMorphs();
+
+    enum : UINT_PTR { kMorphTimer = 2 };
 
     TspSkinCheckRadioState state_;
 };

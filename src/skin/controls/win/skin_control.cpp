@@ -123,8 +123,27 @@ void TspSkinControl::ResizeTo(Size size) {
     SetWindowPos(hwnd(), nullptr, 0, 0, size.width, size.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void TspSkinControl::SetUseSkinCursor(bool use) {
+    useSkinCursor_ = use;
+    skin_.LoadSkinRecord();
+    ApplySkinCursor();
+}
+
+void TspSkinControl::SetSkinCursors(const SkinCursors* cursors) {
+    cursors_ = cursors;
+    skin_.LoadSkinRecord();
+    ApplySkinCursor();
+}
+
+void TspSkinControl::ApplySkinCursor() {
+    const std::optional<int> id = useSkinCursor_ ? skin_.SkinCursorId() : std::nullopt;
+    cursor_ = id && cursors_ ? cursors_->Find(*id) : nullptr;
+}
+
 void TspSkinControl::ApplySkinChange() {
     if (!hwnd()) return;
+    skin_.LoadSkinRecord();
+    ApplySkinCursor();
     const Size current{Width(), Height()};
     const Size wanted = skin_.SkinChangeSize(current);
     if (wanted != current) ResizeTo(wanted);  // runs the set-bounds rule, which repaints
@@ -276,6 +295,12 @@ LRESULT TspSkinControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             Repaint();
             return result;
         }
+        case WM_SETCURSOR:
+            if (cursor_ && LOWORD(lp) == HTCLIENT) {
+                SetCursor(cursor_);
+                return TRUE;
+            }
+            break;
         case WM_SETFONT:
             parentFont_ = reinterpret_cast<HFONT>(wp);
             return 0;

@@ -12,6 +12,7 @@
 
 #include "skin/controls/custom_control.h"
 #include "skin/data/skin_change_client.h"
+#include "skin/data/win/skin_cursors.h"
 #include "skin/draw/win/dib_section.h"
 #include "win/controls/control.h"
 #include "win/handles.h"
@@ -39,6 +40,14 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
     const std::string& SkinDataName() const { return skin_.SkinDataName; }
     void SetSkinDataName(std::string name) { skin_.SkinDataName = std::move(name); }
     int SkinIndex() const { return skin_.SkinIndex(); }
+
+    // With UseSkinCursor the pointer over the control is the skin's cursor for the record,
+    // found in `cursors`, or the arrow when the record names none or none is registered.
+    bool UseSkinCursor() const { return useSkinCursor_; }
+    void SetUseSkinCursor(bool use);
+    void SetSkinCursors(const SkinCursors* cursors);
+    // The cursor the control shows; null for the arrow.
+    HCURSOR Cursor() const { return cursor_; }
 
     bool DrawDefault() const { return skin_.DrawDefault; }
     void SetDrawDefault(bool draw);
@@ -94,11 +103,15 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
   private:
     void Paint(HDC target);
     void TrackMouse(LPARAM lp);
+    void ApplySkinCursor();
 
     FontCache fonts_;
     HFONT parentFont_ = nullptr;
     bool tracking_ = false;
     bool hasRegion_ = false;
+    bool useSkinCursor_ = false;
+    const SkinCursors* cursors_ = nullptr;  // not owned
+    HCURSOR cursor_ = nullptr;
 };
 
 // Text on a device context: measured and drawn on one line in the current font.

@@ -82,6 +82,8 @@ bool TspSkinPageControl::Create(HWND parent, int x, int y, int w, int h) {
         return false;
     }
     AttachSkinChangeClient(hwnd(), this);
+    if (position_ != skin::TabPosition::tpTop)
+        return SetTabPosition(position_), true;  // set before the window
     ApplySkinChange();
     return true;
 }
@@ -146,6 +148,25 @@ bool TspSkinPageControl::OnNotify(const NMHDR& header, LRESULT& result) {
     SetActivePage(ActivePage());
     result = 0;
     return true;
+}
+
+void TspSkinPageControl::SetTabPosition(skin::TabPosition position) {
+    position_ = position;
+    if (!hwnd()) return;
+    // Tabs down a side come in a column: the platform lays them out only as several rows.
+    DWORD style = GetWindowLongW(hwnd(), GWL_STYLE) & ~(TCS_BOTTOM | TCS_VERTICAL);
+    if (position == skin::TabPosition::tpBottom || position == skin::TabPosition::tpRight)
+        style |= TCS_BOTTOM;
+    if (IsVerticalTab(position)) {
+        style |= TCS_VERTICAL | TCS_MULTILINE;
+        multiLineForSides_ = true;
+    } else if (multiLineForSides_) {
+        style &= ~TCS_MULTILINE;
+        multiLineForSides_ = false;
+    }
+    SetWindowLongW(hwnd(), GWL_STYLE, LONG(style));
+    hovered_ = -1;
+    ApplySkinChange();  // the item size again, which lays the tabs out for the new side
 }
 
 void TspSkinPageControl::SetSkinData(const TspSkinData* data) {
@@ -249,24 +270,23 @@ void TspSkinPageControl::SetHovered(int index) {
     hovered_ = index;
 }
 
-void TspSkinPageControl::DrawTab(HDC dc, Image24& view, int index, const Rect& r, bool mouseOver,
-                                 bool selected) {
+DibSection TspSkinPageControl::BuildTabFace(int index, Size face, int rowThickness, bool mouseOver,
+                                            bool selected) {
     const TspDataSkinTabControl* record = Record();
     const bool focused = GetFocus() == hwnd();
-    wchar_t text[128] = {};
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = 128;
-    TabCtrl_GetItem(hwnd(), index, &item);
-    COLORREF color = GetSysColor(COLOR_BTNTEXT);
-    RECT tab = ToRECT(r);
+    Image24 picture;
     if (record) {
         const Rect source = TabSourceRect(*record, mouseOver, selected, focused);
-        const Image24 picture = BuildTabImage(*record, *RecordPicture(), source, RectWidth(r), TabHeight);
-        GdiFlush();
-        CopyRect(view, {r.left, r.top, r.left + picture.Width(), r.top + picture.Height()}, picture,
-                 {0, 0, picture.Width(), picture.Height()});
+        picture = BuildTabImage(*record, *RecordPicture(), source, face.width, TabHeight);
+        if (position_ == skin::TabPosition::tpBottom) picture = FlipTabFace(picture);
+    }
+    DibSection dib = picture.IsEmpty() ? DibSection(face.width, face.height) : DibSection::FromImage(picture);
+    if (dib.IsEmpty()) return dib;
+    HDC dc = dib.Dc();
+    const Rect caption = TabCaptionRectOnFace(position_, {dib.Width(), dib.Height()}, rowThickness);
+    RECT tab{caption.left, caption.top, caption.right, caption.bottom};
+    COLORREF color = GetSysColor(COLOR_BTNTEXT);
+    if (record) {
         color = ColorOf(TabFontColor(*record, mouseOver, selected, focused));
         SelectObject(dc, fonts_.Get(UseSkinFont ? record->Font : DefaultFont));
     } else {
@@ -282,9 +302,28 @@ void TspSkinPageControl::DrawTab(HDC dc, Image24& view, int index, const Rect& r
         }
         SelectObject(dc, fonts_.Get(DefaultFont));
     }
+    wchar_t text[128] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 128;
+    TabCtrl_GetItem(hwnd(), index, &item);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, color);
     DrawTextW(dc, text, -1, &tab, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    GdiFlush();
+    return dib;
+}
+
+void TspSkinPageControl::DrawTab(Image24& view, int index, const Rect& r, bool mouseOver, bool selected) {
+    const Size face = TabFaceSize(position_, r);
+    const int rowThickness = face.height;
+    DibSection dib = BuildTabFace(index, face, rowThickness, mouseOver, selected);
+    if (dib.IsEmpty()) return;
+    const Image24 turned = TurnTabFace(dib.View(), position_);
+    const Point at = TabFaceOrigin(position_, r, {turned.Width(), turned.Height()});
+    CopyRect(view, {at.x, at.y, at.x + turned.Width(), at.y + turned.Height()}, turned,
+             {0, 0, turned.Width(), turned.Height()});
 }
 
 void TspSkinPageControl::Paint(HDC target) {
@@ -302,7 +341,7 @@ void TspSkinPageControl::Paint(HDC target) {
     Image24 view = image.View();
     if (record) {
         const Rect frame = PageFrameRect(display, *record);
-        DrawTabBand(view, frame, TabPosition::tpTop, *record, *RecordPicture());
+        DrawTabBand(view, frame, position_, *record, *RecordPicture());
         DrawPageFrame(view, frame, *record, *RecordPicture());
     } else {
         RECT frame = ToRECT(display);
@@ -315,12 +354,12 @@ void TspSkinPageControl::Paint(HDC target) {
         RECT r{};
         TabCtrl_GetItemRect(hwnd(), i, &r);
         // The selected tab last, so its taller picture overlaps the frame below it.
-        if (i != selected) DrawTab(dc, view, i, FromRECT(r), i == hovered_, false);
+        if (i != selected) DrawTab(view, i, FromRECT(r), i == hovered_, false);
     }
     if (selected >= 0) {
         RECT r{};
         TabCtrl_GetItemRect(hwnd(), selected, &r);
-        DrawTab(dc, view, selected, FromRECT(r), selected == hovered_, true);
+        DrawTab(view, selected, FromRECT(r), selected == hovered_, true);
     }
     RestoreDC(dc, saved);
     GdiFlush();
@@ -339,8 +378,8 @@ LRESULT TspSkinPageControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 auto* r = reinterpret_cast<RECT*>(lp);
                 RECT client{};
                 GetClientRect(hwnd(), &client);
-                *r = ToRECT(AdjustDisplayRect(FromRECT(*r), client.right, client.bottom, TabPosition::tpTop,
-                                              Record()));
+                *r =
+                    ToRECT(AdjustDisplayRect(FromRECT(*r), client.right, client.bottom, position_, Record()));
             }
             return result;
         }
@@ -348,7 +387,8 @@ LRESULT TspSkinPageControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             const LRESULT result = Control::SubclassMessage(msg, wp, lp);
             if (result && !(GetWindowLongW(hwnd(), GWL_STYLE) & TCS_BUTTONS)) {
                 auto* r = reinterpret_cast<RECT*>(lp);
-                OffsetRect(r, (GetWindowLongW(hwnd(), GWL_STYLE) & TCS_MULTILINE) ? 0 : -2, -2);
+                const bool singleLine = !(GetWindowLongW(hwnd(), GWL_STYLE) & TCS_MULTILINE);
+                *r = ToRECT(AdjustTabRect(FromRECT(*r), position_, singleLine));
             }
             return result;
         }

@@ -49,6 +49,9 @@ class TspSkinPageControl : public win::Control, public SkinChangeClient {
     SkinFont DefaultFont;
     int DefaultItemHeight = 20;
     int TabHeight = 0;
+    // The side the tabs are on; may change at any time (the pages and tabs are laid out anew).
+    skin::TabPosition TabPosition() const { return position_; }
+    void SetTabPosition(skin::TabPosition position);
 
     void ResetSkinRecord() override {}
     void ApplySkinChange() override;
@@ -68,7 +71,9 @@ class TspSkinPageControl : public win::Control, public SkinChangeClient {
 
   private:
     void Paint(HDC target);
-    void DrawTab(HDC dc, Image24& view, int index, const Rect& r, bool mouseOver, bool selected);
+    void DrawTab(Image24& view, int index, const Rect& r, bool mouseOver, bool selected);
+    // A tab's face, lying down, with its caption drawn on it.
+    DibSection BuildTabFace(int index, Size face, int rowThickness, bool mouseOver, bool selected);
     Rect PageRect() const;
     void PlacePages();
     void UpdateUpDown();
@@ -79,6 +84,8 @@ class TspSkinPageControl : public win::Control, public SkinChangeClient {
     const TspSkinData* skinData_ = nullptr;
     std::vector<std::unique_ptr<TspSkinTabSheet>> pages_;
     FontCache fonts_;
+    skin::TabPosition position_ = skin::TabPosition::tpTop;
+    bool multiLineForSides_ = false;  // the side position added TCS_MULTILINE
     int hovered_ = -1;
     bool tracking_ = false;
     std::unique_ptr<TspSkinUpDown> upDown_;
