@@ -112,6 +112,9 @@ class TRzCustomShellTree {
     // Driven by the view (or by tests, as a user would).
     bool CanExpand(TreeNode& node);  // the view asks before expanding; populates on first need
     void Expand(TreeNode& node);     // one level
+    // A drag rests on the node: expands it one level, populating it on first need; a node
+    // that cannot be read loses its expand button. True when it is open now.
+    bool AutoOpen(TreeNode& node);
     void Select(TreeNode* node);
     void UserSelected(TreeNode* node);
     void DeleteNode(TreeNode& node);
