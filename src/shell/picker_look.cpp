@@ -34,4 +34,30 @@ ToolButtonFace ToolButtonFaceFor(bool flat, bool enabled, bool hot, bool pressed
     return face;
 }
 
+SelectionColors ToolButtonSelection(const ToolButtonLook& look,
+                                    const std::function<std::uint32_t(int)>& sysColor) {
+    SelectionColors colors;
+    switch (look.gradient) {
+        case TGradientColorStyle::gcsSystem:
+            colors.start = sysColor(kColorBtnFace);
+            colors.stop = sysColor(kColorBtnShadow);
+            colors.frame = sysColor(kColor3dDkShadow);
+            break;
+        case TGradientColorStyle::gcsMSOffice:
+            colors.start = TRzColor::Rgb(255, 244, 204).value;
+            colors.stop = TRzColor::Rgb(255, 208, 145).value;
+            colors.frame = TRzColor::Rgb(0, 0, 128).value;
+            break;
+        case TGradientColorStyle::gcsCustom:
+            colors.start = look.selectionStart.Resolve(sysColor);
+            colors.stop = look.selectionStop.Resolve(sysColor);
+            colors.frame = look.selectionFrame.Resolve(sysColor);
+            break;
+    }
+    colors.fill = look.visualStyle != TVisualStyle::vsClassic;
+    colors.gradient = look.visualStyle == TVisualStyle::vsGradient;
+    if (!colors.gradient) colors.stop = colors.start;
+    return colors;
+}
+
 }  // namespace vemora::shell

@@ -113,4 +113,14 @@ struct ToolButtonFace {
 ToolButtonFace ToolButtonFaceFor(bool flat, bool enabled, bool hot, bool pressed, int imageIndex,
                                  int disabledIndex);
 
+// The colours a hot or pressed tool button is filled and framed with: the system's, a fixed
+// office-like pair, or the dialog's own. Only the gradient style runs from start to stop;
+// the XP style fills with start, the classic style only draws its edges.
+struct SelectionColors {
+    std::uint32_t start = 0, stop = 0, frame = 0;
+    bool fill = false, gradient = false;
+};
+SelectionColors ToolButtonSelection(const ToolButtonLook& look,
+                                    const std::function<std::uint32_t(int)>& sysColor);
+
 }  // namespace vemora::shell

@@ -124,5 +124,37 @@ TEST(PickerLook, ToolButtonFaceInEachState) {
     }
 }
 
+TEST(PickerLook, ToolButtonSelectionColours) {
+    const auto sys = [](int index) { return 0x000100u * static_cast<std::uint32_t>(index); };
+    const ToolButtonLook custom{TGradientColorStyle::gcsCustom, TRzColor::Rgb(1, 0, 0),
+                                TRzColor::Rgb(2, 0, 0), TRzColor::System(7), TVisualStyle::vsGradient};
+    struct Case {
+        const char* what;
+        ToolButtonLook look;
+        std::uint32_t start, stop, frame;
+        bool fill, gradient;
+    };
+    const Case cases[] = {
+        {"system colours, XP", ToolButtonLook{}, 0x0F00, 0x0F00, 0x1500, true, false},
+        {"custom gradient", custom, 1, 2, 0x0700, true, true},
+        {"custom colours ignored by the system style",
+         ToolButtonLook{TGradientColorStyle::gcsSystem, custom.selectionStart, custom.selectionStop,
+                        custom.selectionFrame, TVisualStyle::vsGradient},
+         0x0F00, 0x1000, 0x1500, true, true},
+        {"classic only draws edges",
+         ToolButtonLook{TGradientColorStyle::gcsCustom, custom.selectionStart, custom.selectionStop,
+                        custom.selectionFrame, TVisualStyle::vsClassic},
+         1, 1, 0x0700, false, false},
+    };
+    for (const auto& c : cases) {
+        const SelectionColors colors = ToolButtonSelection(c.look, sys);
+        EXPECT_EQ(colors.start, c.start) << c.what;
+        EXPECT_EQ(colors.stop, c.stop) << c.what;
+        EXPECT_EQ(colors.frame, c.frame) << c.what;
+        EXPECT_EQ(colors.fill, c.fill) << c.what;
+        EXPECT_EQ(colors.gradient, c.gradient) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace vemora::shell

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "shell/picker_look.h"
 #include "shell/shell_tree.h"
 #include "shell/win/change_handler_thread.h"
 #include "shell/win/com_ptr.h"
@@ -30,6 +31,10 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const { return readOnly_; }
     void SetShowRoot(bool show);
+    // The frame: the system's border unless the tree is asked to draw its own.
+    void SetFrame(const TreeFrameLook& frame);
+    const TreeFrameLook& Frame() const { return frame_; }
+    bool DrawsOwnFrame() const;
 
     COLORREF DisabledColor = GetSysColor(COLOR_BTNFACE);
     COLORREF FocusColor = GetSysColor(COLOR_WINDOW);
@@ -76,6 +81,7 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     void SetItemState(const TreeNode& node, TVITEMW& item) const;
     void ApplyBackground();
     void OutlineSelection();
+    void PaintFrame();
     bool ItemExpanding(const NMTREEVIEWW& info);
     void ShowContextMenuFor(TreeNode* node, POINT screen);
     bool ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -92,6 +98,7 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     HCURSOR savedCursor_ = nullptr;
     int wheelDelta_ = 0;
     bool readOnly_ = false;
+    TreeFrameLook frame_;
 };
 
 }  // namespace vemora::shell::win
