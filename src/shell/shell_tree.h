@@ -65,6 +65,8 @@ class ShellTreeView {
     // Dynamic refresh: watch the drives (again), or drop every watch.
     virtual void WatchDrives() {}
     virtual void StopWatching() {}
+    // The options changed from previous (drag and drop registration follows them).
+    virtual void OptionsChanged(std::uint16_t /*previous*/) {}
 };
 
 class TRzCustomShellTree {

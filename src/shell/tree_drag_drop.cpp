@@ -5,6 +5,55 @@
 
 namespace vemora::shell {
 
+namespace {
+
+std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16) | (std::uint32_t(bytes[at + 3]) << 24);
+}
+
+// The length of the chain at offset up to and including its terminator; 0 when it runs past
+// the block or holds an item too short to be one.
+std::size_t ChainLength(std::span<const std::uint8_t> bytes, std::size_t offset) {
+    std::size_t at = offset;
+    while (at + 2 <= bytes.size()) {
+        const std::size_t count = bytes[at] | (bytes[at + 1] << 8);
+        if (count == 0) return at + 2 - offset;
+        if (count < 2) return 0;
+        at += count;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::vector<IdList> ShellIdListArray::Absolute() const {
+    std::vector<IdList> absolute;
+    for (const IdList& item : items) absolute.push_back(ConcatIdLists(parent, item));
+    return absolute;
+}
+
+std::optional<ShellIdListArray> ParseShellIdListArray(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 4) return std::nullopt;
+    const std::uint32_t count = ReadU32(bytes, 0);
+    // Each list takes at least its terminator, so a count the block cannot hold is damage.
+    if (count > (bytes.size() - 4) / 6) return std::nullopt;
+    ShellIdListArray array;
+    for (std::uint32_t i = 0; i <= count; ++i) {
+        const std::uint32_t offset = ReadU32(bytes, 4 + 4 * std::size_t(i));
+        if (offset >= bytes.size()) return std::nullopt;
+        const std::size_t length = ChainLength(bytes, offset);
+        if (length == 0) return std::nullopt;
+        auto list = IdList::FromBytes(bytes.subspan(offset, length));
+        if (!list) return std::nullopt;
+        if (i == 0) {
+            array.parent = std::move(*list);
+        } else {
+            array.items.push_back(std::move(*list));
+        }
+    }
+    return array;
+}
+
 bool DropsIntoItself(ShellNamespace& ns, const std::vector<IdList>& dragged, const IdList& target) {
     if (target.IsNull()) return false;
     for (const IdList& item : dragged) {
@@ -35,6 +84,12 @@ std::uint32_t EffectFromKeys(std::uint32_t keys, std::uint32_t allowed) {
         }
     }
     return allowed & wanted;
+}
+
+DragNext ContinueDrag(bool escapePressed, std::uint32_t keys, std::uint32_t dragButton) {
+    const std::uint32_t buttons = kKeyLButton | kKeyRButton | kKeyMButton;
+    if (escapePressed || (keys & buttons & ~dragButton)) return DragNext::kCancel;
+    return keys & dragButton ? DragNext::kContinue : DragNext::kDrop;
 }
 
 DragAutoScroll::Step DragAutoScroll::Next(Point at, int clientWidth, int clientHeight, std::uint64_t nowMs) {

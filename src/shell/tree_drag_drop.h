@@ -4,12 +4,24 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "shell/id_list.h"
 #include "shell/shell_namespace.h"
 
 namespace vemora::shell {
+
+// The "Shell IDList Array" a dragged data object carries: a count, count + 1 offsets (the
+// parent first), then the lists. Outside data: offsets that leave the block or lists that run
+// past it refuse the whole array.
+struct ShellIdListArray {
+    IdList parent;
+    std::vector<IdList> items;  // relative to parent
+    std::vector<IdList> Absolute() const;
+};
+std::optional<ShellIdListArray> ParseShellIdListArray(std::span<const std::uint8_t> bytes);
 
 // Drop effects and key-state bits, as the system has them.
 inline constexpr std::uint32_t kDropNone = 0, kDropCopy = 1, kDropMove = 2, kDropLink = 4,
@@ -25,6 +37,11 @@ bool DropsIntoItself(ShellNamespace& ns, const std::vector<IdList>& dragged, con
 // copy, Shift move; no key: move, else copy, else link. kDropNone when the keys ask for an
 // effect that is not allowed.
 std::uint32_t EffectFromKeys(std::uint32_t keys, std::uint32_t allowed);
+
+// What the system's drag loop does next: Escape or the other mouse button cancels, letting
+// go of the button that started the drag drops.
+enum class DragNext { kContinue, kDrop, kCancel };
+DragNext ContinueDrag(bool escapePressed, std::uint32_t keys, std::uint32_t dragButton);
 
 struct Point {
     int x = 0, y = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "shell/memory_namespace.h"
 #include "shell/shell_tree.h"
 
@@ -40,6 +42,58 @@ TEST(TreeDragDrop, NoFolderGoesIntoItselfOrBelowIt) {
     }
 }
 
+// A block as the shell builds it: count, offsets, then the lists.
+std::vector<std::uint8_t> IdListArrayBlock(const IdList& parent, const std::vector<IdList>& items) {
+    std::vector<std::uint8_t> block;
+    const auto put = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) block.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put(static_cast<std::uint32_t>(items.size()));
+    std::uint32_t at = 4 + 4 * static_cast<std::uint32_t>(items.size() + 1);
+    put(at);
+    at += static_cast<std::uint32_t>(parent.bytes().size());
+    for (const IdList& item : items) {
+        put(at);
+        at += static_cast<std::uint32_t>(item.bytes().size());
+    }
+    block.insert(block.end(), parent.bytes().begin(), parent.bytes().end());
+    for (const IdList& item : items) block.insert(block.end(), item.bytes().begin(), item.bytes().end());
+    return block;
+}
+
+TEST(TreeDragDrop, ShellIdListArrayIsReadSafely) {
+    const IdList parent = IdList::FromItems({{1, 2}, {3}});
+    const IdList one = IdList::FromItems({{7, 7, 7}}), two = IdList::FromItems({{8}});
+    const std::vector<std::uint8_t> good = IdListArrayBlock(parent, {one, two});
+    const auto read = ParseShellIdListArray(good);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->parent, parent);
+    EXPECT_EQ(read->items, (std::vector<IdList>{one, two}));
+    EXPECT_EQ(read->Absolute(), (std::vector<IdList>{IdList::FromItems({{1, 2}, {3}, {7, 7, 7}}),
+                                                     IdList::FromItems({{1, 2}, {3}, {8}})}));
+    const auto desktopOnly = ParseShellIdListArray(IdListArrayBlock(IdList::Empty(), {one}));
+    ASSERT_TRUE(desktopOnly.has_value());
+    EXPECT_EQ(desktopOnly->Absolute(), std::vector<IdList>{one});
+
+    struct Case {
+        const char* damage;
+        std::function<void(std::vector<std::uint8_t>&)> apply;
+    };
+    const Case cases[] = {
+        {"too short for a count", [](auto& b) { b.resize(3); }},
+        {"a count the block cannot hold", [](auto& b) { b[3] = 0x40; }},
+        {"an offset past the end", [](auto& b) { b[8] = 0xFF; }},
+        {"the last list cut short", [](auto& b) { b.pop_back(); }},
+        {"an offset into the middle of a count",
+         [](auto& b) { b[12] = static_cast<std::uint8_t>(b.size() - 3); }},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::uint8_t> bad = good;
+        c.apply(bad);
+        EXPECT_FALSE(ParseShellIdListArray(bad).has_value()) << c.damage;
+    }
+}
+
 TEST(TreeDragDrop, EffectFromKeys) {
     constexpr std::uint32_t all = kDropCopy | kDropMove | kDropLink;
     struct Case {
@@ -62,6 +116,29 @@ TEST(TreeDragDrop, EffectFromKeys) {
     for (const auto& c : cases) {
         EXPECT_EQ(EffectFromKeys(c.keys, c.allowed), c.effect)
             << std::hex << c.keys << " within " << c.allowed;
+    }
+}
+
+TEST(TreeDragDrop, DragLoopEndsOnReleaseEscapeOrTheOtherButton) {
+    struct Case {
+        bool escape;
+        std::uint32_t keys, button;
+        DragNext next;
+    };
+    const Case cases[] = {
+        {false, kKeyLButton, kKeyLButton, DragNext::kContinue},
+        {false, kKeyLButton | kKeyControl, kKeyLButton, DragNext::kContinue},
+        {false, 0, kKeyLButton, DragNext::kDrop},
+        {false, kKeyShift, kKeyLButton, DragNext::kDrop},
+        {true, kKeyLButton, kKeyLButton, DragNext::kCancel},
+        {false, kKeyLButton | kKeyRButton, kKeyLButton, DragNext::kCancel},
+        {false, kKeyRButton, kKeyRButton, DragNext::kContinue},
+        {false, 0, kKeyRButton, DragNext::kDrop},
+        {false, kKeyRButton | kKeyMButton, kKeyRButton, DragNext::kCancel},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ContinueDrag(c.escape, c.keys, c.button), c.next)
+            << c.escape << " " << c.keys << " " << c.button;
     }
 }
 
