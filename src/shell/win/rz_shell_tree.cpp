@@ -57,6 +57,7 @@ bool TRzShellTree::Create(HWND parent, int x, int y, int w, int h) {
     TreeView_SetImageList(hwnd(), SystemImageList(true), TVSIL_NORMAL);
     BindView(this);
     ApplyBackground();
+    OptionsChanged(static_cast<std::uint16_t>(Options() ^ stoOleDrop));  // registers for drops when on
     // Nodes do not outlive a window, so a new window of an auto-filling tree fills itself
     // once the caller has finished setting it up.
     if ((Options() & stoAutoFill) && Items().empty()) PostMessageW(hwnd(), kAutoFillMessage, 0, 0);
@@ -431,6 +432,14 @@ bool TRzShellTree::OnNotify(const NMHDR& header, LRESULT& result) {
             result = FALSE;  // the node text is set by the rename itself
             return true;
         }
+        case TVN_BEGINDRAGW:
+        case TVN_BEGINRDRAGW: {
+            const auto& info = reinterpret_cast<const NMTREEVIEWW&>(header);
+            BeginOleDrag(reinterpret_cast<TreeNode*>(info.itemNew.lParam),
+                         header.code == TVN_BEGINDRAGW ? MK_LBUTTON : MK_RBUTTON);
+            result = 0;
+            return true;
+        }
         case NM_RCLICK: {
             POINT screen{};
             GetCursorPos(&screen);
@@ -535,7 +544,8 @@ LRESULT TRzShellTree::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_DESTROY: {
-            // Nodes and watches do not outlive the window.
+            // Nodes, watches and the drop registration do not outlive the window.
+            RegisterDrop(false);
             watcher_.reset();
             KillTimer(hwnd(), 1);
             BindView(nullptr);

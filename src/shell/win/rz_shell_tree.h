@@ -10,7 +10,9 @@
 #include <memory>
 
 #include "shell/picker_look.h"
+#include "shell/send_to.h"
 #include "shell/shell_tree.h"
+#include "shell/tree_drag_drop.h"
 #include "shell/win/change_handler_thread.h"
 #include "shell/win/com_ptr.h"
 #include "win/controls/control.h"
@@ -50,6 +52,14 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     bool CreateNewFolder();
     void StartRename(TreeNode& node);
 
+    // Sends the node to a send-to entry as the shell would: a drop of the item on the entry.
+    // False, after a warning naming what failed, when it did not happen.
+    bool SendNodeTo(TreeNode& node, const SendToEntry& entry);
+    // True while the tree takes drops (stoOleDrop on a live window).
+    bool DropRegistered() const { return static_cast<bool>(dropTarget_); }
+    IDropTarget* DropTarget() const { return dropTarget_.get(); }  // what the system calls
+    TreeNode* DropHighlight() const;                               // the node shown as the drop target
+
     std::function<void(const std::string&)> OnPopupHint;
     std::function<void(const std::string&)> onWarning;  // a warning box unless replaced
 
@@ -77,6 +87,27 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     void StopWatching() override;
 
     bool DefaultKey(WPARAM key);
+    void Warn(const std::string& text);
+
+    // Drag and drop.
+    friend class TreeDropTarget;
+    void OptionsChanged(std::uint16_t previous) override;
+    void RegisterDrop(bool on);
+    void BeginOleDrag(TreeNode* node, DWORD button);
+    ComPtr<IDataObject> DataObjectOf(TreeNode& node);
+    ComPtr<IDropTarget> DropTargetOf(TreeNode& node);
+    TreeNode* NodeAtScreen(POINTL at);
+    void HighlightDropNode(TreeNode* node);
+    DWORD TreeDragEnter(IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
+    DWORD TreeDragOver(DWORD keys, POINTL at, DWORD allowed);
+    void TreeDragLeave();
+    DWORD TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
+    DWORD EffectOn(TreeNode* node, IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
+
+    // The send-to items of the shell's menu.
+    bool FillSendToMenu(HMENU submenu);
+    bool MeasureSendTo(MEASUREITEMSTRUCT& item);
+    bool DrawSendTo(const DRAWITEMSTRUCT& item);
 
     void SetItemState(const TreeNode& node, TVITEMW& item) const;
     void ApplyBackground();
@@ -99,6 +130,15 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     int wheelDelta_ = 0;
     bool readOnly_ = false;
     TreeFrameLook frame_;
+
+    ComPtr<IDropTarget> dropTarget_;  // registered with the system while stoOleDrop
+    bool oleInitialized_ = false;
+    ComPtr<IDataObject> overData_;   // the data being dragged over the tree
+    std::vector<IdList> overItems_;  // its places, absolute
+    DWORD overAllowed_ = 7;          // what every one of them allows
+    DWORD dragKeys_ = 0;             // the key state at entry
+    DragAutoScroll autoScroll_;
+    DragAutoOpen autoOpen_{0, 0, 0};
 };
 
 }  // namespace vemora::shell::win
