@@ -379,8 +379,7 @@ bool TRzCustomListView::OnNotify(const NMHDR& header, LRESULT& result) {
             return handled;
         }
         case LVN_BEGINLABELEDITW:
-            result =
-                AllowsLabelEditNow(reinterpret_cast<const NMLVDISPINFOW&>(header).item.iItem) ? FALSE : TRUE;
+            result = AllowsLabelEditNow(reinterpret_cast<const NMLVDISPINFOW&>(header).item.iItem) ? FALSE : TRUE;
             return true;
         case LVN_ENDLABELEDITW: {
             const LVITEMW& item = reinterpret_cast<const NMLVDISPINFOW&>(header).item;
