@@ -37,6 +37,7 @@ std::optional<ShellIdListArray> ParseShellIdListArray(std::span<const std::uint8
     const std::uint32_t count = ReadU32(bytes, 0);
     // Each list takes at least its terminator, so a count the block cannot hold is damage.
     if (count > (bytes.size() - 4) / 6) return std::nullopt;
+    if (bytes.size() < 4 + 4 * (std::size_t(count) + 1)) return std::nullopt;  // no room for the offsets
     ShellIdListArray array;
     for (std::uint32_t i = 0; i <= count; ++i) {
         const std::uint32_t offset = ReadU32(bytes, 4 + 4 * std::size_t(i));

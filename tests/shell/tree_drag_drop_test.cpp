@@ -81,6 +81,10 @@ TEST(TreeDragDrop, ShellIdListArrayIsReadSafely) {
     };
     const Case cases[] = {
         {"too short for a count", [](auto& b) { b.resize(3); }},
+        {"no room for the offsets",
+         [](auto& b) {
+             b = {0, 0, 0, 0, 10};
+         }},
         {"a count the block cannot hold", [](auto& b) { b[3] = 0x40; }},
         {"an offset past the end", [](auto& b) { b[8] = 0xFF; }},
         {"the last list cut short", [](auto& b) { b.pop_back(); }},
