@@ -65,6 +65,7 @@ TreeNode* TRzCustomShellTree::FirstDataNode() const {
 
 void TRzCustomShellTree::SetOptions(TRzShellTreeOptions options) {
     const bool wasDynamic = options_ & stoDynamicRefresh;
+    const TRzShellTreeOptions previous = options_;
     options_ = options;
     const bool dynamic = options_ & stoDynamicRefresh;
     if (dynamic && !wasDynamic) {
@@ -72,6 +73,7 @@ void TRzCustomShellTree::SetOptions(TRzShellTreeOptions options) {
     } else if (!dynamic && wasDynamic) {
         view_->StopWatching();
     }
+    if (previous != options_) view_->OptionsChanged(previous);
 }
 
 void TRzCustomShellTree::BaseFolderChanged() {

@@ -65,6 +65,8 @@ class ShellTreeView {
     // Dynamic refresh: watch the drives (again), or drop every watch.
     virtual void WatchDrives() {}
     virtual void StopWatching() {}
+    // The options changed from previous (drag and drop registration follows them).
+    virtual void OptionsChanged(std::uint16_t /*previous*/) {}
 };
 
 class TRzCustomShellTree {
@@ -112,6 +114,9 @@ class TRzCustomShellTree {
     // Driven by the view (or by tests, as a user would).
     bool CanExpand(TreeNode& node);  // the view asks before expanding; populates on first need
     void Expand(TreeNode& node);     // one level
+    // A drag rests on the node: expands it one level, populating it on first need; a node
+    // that cannot be read loses its expand button. True when it is open now.
+    bool AutoOpen(TreeNode& node);
     void Select(TreeNode* node);
     void UserSelected(TreeNode* node);
     void DeleteNode(TreeNode& node);

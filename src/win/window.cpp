@@ -98,6 +98,14 @@ bool ReflectToControl(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
         case WM_CTLCOLOREDIT:
             control = Control::FromHwnd(reinterpret_cast<HWND>(lp));
             return control && control->OnColor(reinterpret_cast<HDC>(wp), result);
+        case WM_DRAWITEM: {
+            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+            if (item->CtlType != ODT_BUTTON) return false;
+            control = Control::FromHwnd(item->hwndItem);
+            if (!control || !control->OnDrawItem(*item)) return false;
+            result = TRUE;
+            return true;
+        }
         default:
             return false;
     }

@@ -147,5 +147,92 @@ TEST_F(SelectFolderWin, ToolButtonsFollowTheOptions) {
     EXPECT_FALSE(dialog.Execute());
 }
 
+// Counts the pixels of a colour in what a control paints for itself.
+int PixelsOf(HWND control, COLORREF color) {
+    RECT r{};
+    GetClientRect(control, &r);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    int count = 0;
+    for (int y = 0; y < r.bottom; ++y) {
+        for (int x = 0; x < r.right; ++x) count += GetPixel(dc, x, y) == color;
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return count;
+}
+
+TEST_F(SelectFolderWin, ToolButtonsDrawTheirImagesByState) {
+    constexpr COLORREF folderYellow = RGB(240, 200, 80), deleteRed = RGB(200, 30, 30);
+    vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
+    dialog.SetSelectedPath(dir.Make("x"));
+    struct Case {
+        TRzSelectFolderDialogOptions options;
+        bool newImage, deleteImage, flat;
+    };
+    const Case cases[] = {
+        {kDefaultSelectFolderOptions | sfdoCreateDeleteButtons, true, true, true},
+        {sfdoCreateDeleteButtons | sfdoCreateFolderIcon, true, false, false},
+        {sfdoCreateDeleteButtons, false, false, false},
+    };
+    for (const auto& c : cases) {
+        dialog.Options = c.options;
+        dialog.OnFormShow = [&](TRzSelectFolderForm& form) {
+            EXPECT_EQ(form.btnNewFolder.Flat(), c.flat) << c.options;
+            EXPECT_EQ(PixelsOf(form.btnNewFolder.hwnd(), folderYellow) > 0, c.newImage) << c.options;
+            EXPECT_EQ(PixelsOf(form.btnDeleteFolder.hwnd(), deleteRed) > 0, c.deleteImage) << c.options;
+            EXPECT_EQ(PixelsOf(form.btnNewFolder.hwnd(), deleteRed), 0) << "each button its own image";
+            if (c.newImage) {
+                // Disabled, the button shows its disabled image instead.
+                form.btnNewFolder.SetEnabled(false);
+                EXPECT_EQ(PixelsOf(form.btnNewFolder.hwnd(), folderYellow), 0);
+                EXPECT_GT(PixelsOf(form.btnNewFolder.hwnd(), RGB(192, 192, 192)), 0);
+            }
+            Press(form.btnCancel);
+        };
+        EXPECT_FALSE(dialog.Execute());
+    }
+}
+
+TEST_F(SelectFolderWin, LookReachesTheTreeAndTheButtons) {
+    const auto hasBorder = [](HWND hwnd) { return (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_BORDER) != 0; };
+    dialog.OnFormShow = [&](TRzSelectFolderForm& form) {
+        EXPECT_FALSE(form.btnOk.OwnerDrawn()) << "the default look is the system's button";
+        EXPECT_TRUE(hasBorder(form.ShellTree.hwnd()));
+        EXPECT_FALSE(form.ShellTree.DrawsOwnFrame());
+        Press(form.btnCancel);
+    };
+    EXPECT_FALSE(dialog.Execute());
+
+    dialog.Look.FrameVisible = true;
+    dialog.Look.FramingPreference = TFramingPreference::fpCustomFraming;
+    dialog.Look.FrameColor = TRzColor::Rgb(0, 0, 255);
+    dialog.Look.ButtonColor = TRzColor::Rgb(200, 220, 240);
+    dialog.Look.HotTrack = true;
+    dialog.Look.ShowButtonGlyphs = true;
+    dialog.Look.ToolBtnVisualStyle = TVisualStyle::vsClassic;
+    const FormLook expected = FormLookFor(dialog.Look);
+    dialog.OnFormShow = [&](TRzSelectFolderForm& form) {
+        EXPECT_EQ(form.ShellTree.Frame(), expected.tree);
+        EXPECT_TRUE(form.ShellTree.DrawsOwnFrame());
+        for (TRzBitBtn* button : {&form.btnOk, &form.btnCancel}) {
+            EXPECT_EQ(button->Look(), expected.okCancel);
+            EXPECT_TRUE(button->OwnerDrawn());
+            EXPECT_TRUE(button->HasGlyph());
+            EXPECT_GT(PixelsOf(button->hwnd(), RGB(200, 220, 240)), 0) << "the face colour";
+        }
+        EXPECT_EQ(form.btnNewFolder.Look(), expected.toolButtons);
+        EXPECT_EQ(form.btnDeleteFolder.Look(), expected.toolButtons);
+        EXPECT_EQ(form.StatusBarStyle(), TVisualStyle::vsClassic);
+        Press(form.btnOk);
+    };
+    EXPECT_TRUE(dialog.Execute()) << "Enter and clicks still reach the owner-drawn OK";
+}
+
 }  // namespace
 }  // namespace vemora::shell::win

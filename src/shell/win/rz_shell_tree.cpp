@@ -1,5 +1,6 @@
 #include "shell/win/rz_shell_tree.h"
 
+#include <uxtheme.h>
 #include <windowsx.h>
 
 #include <unordered_map>
@@ -56,6 +57,7 @@ bool TRzShellTree::Create(HWND parent, int x, int y, int w, int h) {
     TreeView_SetImageList(hwnd(), SystemImageList(true), TVSIL_NORMAL);
     BindView(this);
     ApplyBackground();
+    OptionsChanged(static_cast<std::uint16_t>(Options() ^ stoOleDrop));  // registers for drops when on
     // Nodes do not outlive a window, so a new window of an auto-filling tree fills itself
     // once the caller has finished setting it up.
     if ((Options() & stoAutoFill) && Items().empty()) PostMessageW(hwnd(), kAutoFillMessage, 0, 0);
@@ -78,6 +80,70 @@ void TRzShellTree::SetShowRoot(bool show) {
     LONG_PTR style = GetWindowLongPtrW(hwnd(), GWL_STYLE);
     style = show ? (style | TVS_LINESATROOT) : (style & ~TVS_LINESATROOT);
     SetWindowLongPtrW(hwnd(), GWL_STYLE, style);
+}
+
+bool TRzShellTree::DrawsOwnFrame() const {
+    if (!frame_.visible || frame_.style == TFrameStyle::fsNone) return false;
+    // With the XP preference a themed system draws its own themed border.
+    return !(frame_.framing == TFramingPreference::fpXPThemes && IsAppThemed() && IsThemeActive());
+}
+
+void TRzShellTree::SetFrame(const TreeFrameLook& frame) {
+    frame_ = frame;
+    if (!hwnd()) return;
+    LONG_PTR style = GetWindowLongPtrW(hwnd(), GWL_STYLE) & ~static_cast<LONG_PTR>(WS_BORDER);
+    LONG_PTR exStyle = GetWindowLongPtrW(hwnd(), GWL_EXSTYLE) & ~static_cast<LONG_PTR>(WS_EX_CLIENTEDGE);
+    if (!frame_.visible) {
+        style |= WS_BORDER;
+    } else if (frame_.style == TFrameStyle::fsFlat) {
+        style |= WS_BORDER;  // one pixel, painted in the frame colour
+    } else if (frame_.style != TFrameStyle::fsNone) {
+        exStyle |= WS_EX_CLIENTEDGE;  // two pixels for the edges
+    }
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, style);
+    SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, exStyle);
+    SetWindowPos(hwnd(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void TRzShellTree::PaintFrame() {
+    const HDC dc = GetWindowDC(hwnd());
+    RECT r{};
+    GetWindowRect(hwnd(), &r);
+    OffsetRect(&r, -r.left, -r.top);
+    const COLORREF color =
+        frame_.color.Resolve([](int index) { return static_cast<std::uint32_t>(GetSysColor(index)); });
+    const HBRUSH brush = CreateSolidBrush(color);
+    switch (frame_.style) {
+        case TFrameStyle::fsFlat:
+            FrameRect(dc, &r, brush);
+            break;
+        case TFrameStyle::fsFlatBold:
+            FrameRect(dc, &r, brush);
+            InflateRect(&r, -1, -1);
+            FrameRect(dc, &r, brush);
+            break;
+        case TFrameStyle::fsRaised:
+            DrawEdge(dc, &r, EDGE_RAISED, BF_RECT);
+            break;
+        case TFrameStyle::fsGroove:
+            DrawEdge(dc, &r, EDGE_ETCHED, BF_RECT);
+            break;
+        case TFrameStyle::fsBump:
+            DrawEdge(dc, &r, EDGE_BUMP, BF_RECT);
+            break;
+        case TFrameStyle::fsPopup:
+            FrameRect(dc, &r, brush);
+            InflateRect(&r, -1, -1);
+            DrawEdge(dc, &r, BDR_RAISEDINNER, BF_RECT);
+            break;
+        case TFrameStyle::fsLowered:
+        default:
+            DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
+            break;
+    }
+    DeleteObject(brush);
+    ReleaseDC(hwnd(), dc);
 }
 
 void TRzShellTree::SetItemState(const TreeNode& node, TVITEMW& item) const {
@@ -366,6 +432,14 @@ bool TRzShellTree::OnNotify(const NMHDR& header, LRESULT& result) {
             result = FALSE;  // the node text is set by the rename itself
             return true;
         }
+        case TVN_BEGINDRAGW:
+        case TVN_BEGINRDRAGW: {
+            const auto& info = reinterpret_cast<const NMTREEVIEWW&>(header);
+            BeginOleDrag(reinterpret_cast<TreeNode*>(info.itemNew.lParam),
+                         header.code == TVN_BEGINDRAGW ? MK_LBUTTON : MK_RBUTTON);
+            result = 0;
+            return true;
+        }
         case NM_RCLICK: {
             POINT screen{};
             GetCursorPos(&screen);
@@ -413,6 +487,14 @@ LRESULT TRzShellTree::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_ENABLE:
             ApplyBackground();
+            break;
+        case WM_NCPAINT:
+            if (DrawsOwnFrame()) {
+                // The scroll bars are the view's; the frame around them is ours.
+                const LRESULT result = Control::SubclassMessage(msg, wp, lp);
+                PaintFrame();
+                return result;
+            }
             break;
         case WM_MOUSEWHEEL: {
             UINT lines = 3;
@@ -462,7 +544,8 @@ LRESULT TRzShellTree::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             }
             break;
         case WM_DESTROY: {
-            // Nodes and watches do not outlive the window.
+            // Nodes, watches and the drop registration do not outlive the window.
+            RegisterDrop(false);
             watcher_.reset();
             KillTimer(hwnd(), 1);
             BindView(nullptr);

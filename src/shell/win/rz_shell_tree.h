@@ -9,7 +9,10 @@
 #include <functional>
 #include <memory>
 
+#include "shell/picker_look.h"
+#include "shell/send_to.h"
 #include "shell/shell_tree.h"
+#include "shell/tree_drag_drop.h"
 #include "shell/win/change_handler_thread.h"
 #include "shell/win/com_ptr.h"
 #include "win/controls/control.h"
@@ -30,6 +33,10 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     void SetReadOnly(bool readOnly);
     bool ReadOnly() const { return readOnly_; }
     void SetShowRoot(bool show);
+    // The frame: the system's border unless the tree is asked to draw its own.
+    void SetFrame(const TreeFrameLook& frame);
+    const TreeFrameLook& Frame() const { return frame_; }
+    bool DrawsOwnFrame() const;
 
     COLORREF DisabledColor = GetSysColor(COLOR_BTNFACE);
     COLORREF FocusColor = GetSysColor(COLOR_WINDOW);
@@ -44,6 +51,14 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     HResult InvokeNodeVerb(TreeNode* node, int offset);
     bool CreateNewFolder();
     void StartRename(TreeNode& node);
+
+    // Sends the node to a send-to entry as the shell would: a drop of the item on the entry.
+    // False, after a warning naming what failed, when it did not happen.
+    bool SendNodeTo(TreeNode& node, const SendToEntry& entry);
+    // True while the tree takes drops (stoOleDrop on a live window).
+    bool DropRegistered() const { return static_cast<bool>(dropTarget_); }
+    IDropTarget* DropTarget() const { return dropTarget_.get(); }  // what the system calls
+    TreeNode* DropHighlight() const;                               // the node shown as the drop target
 
     std::function<void(const std::string&)> OnPopupHint;
     std::function<void(const std::string&)> onWarning;  // a warning box unless replaced
@@ -72,10 +87,32 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     void StopWatching() override;
 
     bool DefaultKey(WPARAM key);
+    void Warn(const std::string& text);
+
+    // Drag and drop.
+    friend class TreeDropTarget;
+    void OptionsChanged(std::uint16_t previous) override;
+    void RegisterDrop(bool on);
+    void BeginOleDrag(TreeNode* node, DWORD button);
+    ComPtr<IDataObject> DataObjectOf(TreeNode& node);
+    ComPtr<IDropTarget> DropTargetOf(TreeNode& node);
+    TreeNode* NodeAtScreen(POINTL at);
+    void HighlightDropNode(TreeNode* node);
+    DWORD TreeDragEnter(IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
+    DWORD TreeDragOver(DWORD keys, POINTL at, DWORD allowed);
+    void TreeDragLeave();
+    DWORD TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
+    DWORD EffectOn(TreeNode* node, IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
+
+    // The send-to items of the shell's menu.
+    bool FillSendToMenu(HMENU submenu);
+    bool MeasureSendTo(MEASUREITEMSTRUCT& item);
+    bool DrawSendTo(const DRAWITEMSTRUCT& item);
 
     void SetItemState(const TreeNode& node, TVITEMW& item) const;
     void ApplyBackground();
     void OutlineSelection();
+    void PaintFrame();
     bool ItemExpanding(const NMTREEVIEWW& info);
     void ShowContextMenuFor(TreeNode* node, POINT screen);
     bool ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
@@ -92,6 +129,16 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     HCURSOR savedCursor_ = nullptr;
     int wheelDelta_ = 0;
     bool readOnly_ = false;
+    TreeFrameLook frame_;
+
+    ComPtr<IDropTarget> dropTarget_;  // registered with the system while stoOleDrop
+    bool oleInitialized_ = false;
+    ComPtr<IDataObject> overData_;   // the data being dragged over the tree
+    std::vector<IdList> overItems_;  // its places, absolute
+    DWORD overAllowed_ = 7;          // what every one of them allows
+    DWORD dragKeys_ = 0;             // the key state at entry
+    DragAutoScroll autoScroll_;
+    DragAutoOpen autoOpen_{0, 0, 0};
 };
 
 }  // namespace vemora::shell::win

@@ -72,11 +72,23 @@ void TRzShellTree::ShowShellContextMenu(TreeNode& node, POINT screen) {
         InvokeOffset(*menu.get(), static_cast<int>(command - kFirstCommand));
         SetDeferRefresh(false);
         RefreshTree();
+    } else if (const SendToEntry* entry = ProcessSendToList().ForCommand(command)) {
+        const SendToEntry chosen = *entry;
+        SendNodeTo(node, chosen);
     }
 }
 
 bool TRzShellTree::ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     if (!activeMenu_) return false;
+    // The send-to items the tree added draw themselves.
+    if (msg == WM_MEASUREITEM && MeasureSendTo(*reinterpret_cast<MEASUREITEMSTRUCT*>(lp))) {
+        result = TRUE;
+        return true;
+    }
+    if (msg == WM_DRAWITEM && DrawSendTo(*reinterpret_cast<const DRAWITEMSTRUCT*>(lp))) {
+        result = TRUE;
+        return true;
+    }
     switch (msg) {
         case WM_INITMENUPOPUP:
         case WM_DRAWITEM:
@@ -95,6 +107,11 @@ bool TRzShellTree::ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& r
                 SUCCEEDED(activeMenu_->QueryInterface(IID_IContextMenu2, menu2.PutVoid())) && menu2 &&
                 SUCCEEDED(menu2->HandleMenuMsg(msg, wp, lp))) {
                 result = msg == WM_INITMENUPOPUP ? 0 : TRUE;
+                return true;
+            }
+            // A menu object without the extended interface leaves its send-to submenu to us.
+            if (msg == WM_INITMENUPOPUP && !menu3 && !menu2 && FillSendToMenu(reinterpret_cast<HMENU>(wp))) {
+                result = 0;
                 return true;
             }
             return false;

@@ -75,6 +75,7 @@ void TRzCustomSelectFolderDialog::PrepareForm(TRzSelectFolderForm& form) {
     form.WindowState = Placement.FormWindowState;
     form.SetFormOptions(Options);
     form.SetCaption(Title.empty() ? "Browse for Folder" : Title);
+    form.ApplyLook(FormLookFor(Look));
     // The base folder first: changing it clears the tree's selected location.
     form.ShellTree.BaseFolder().CopyFrom(&baseFolder_);
     form.ShellTree.SelectedLocation().CopyFrom(&selectedLocation_);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "shell/picker_look.h"
 #include "shell/select_folder_options.h"
 #include "shell/shell_locator.h"
 #include "shell/win/select_folder_form.h"
@@ -22,6 +23,7 @@ class TRzShellDialog {
     virtual const char* ClassName() const = 0;
 
     FormPlacement Placement;  // FormPosition, FormLeft ... FormWindowState
+    TRzPickerLook Look;       // FrameColor ... ToolBtnVisualStyle
     std::string Title;
     std::function<void(TRzShellDialog&)> OnInitialized;
     std::function<void(TRzSelectFolderForm&)> OnFormShow, OnFormClose;

@@ -1,5 +1,7 @@
 #include "shell/win/select_folder_form.h"
 
+#include <uxtheme.h>
+
 #include "win/text.h"
 
 namespace vemora::shell::win {
@@ -42,19 +44,21 @@ bool TRzSelectFolderForm::FormCreate(HWND owner) {
                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                             DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif"));
 
+    ImageList1 = MakeFolderButtonImages();
     btnNewFolder.Create(hwnd(), 8, 4, 121, 24, "Create Folder");
+    btnNewFolder.SetImages(ImageList1.get(), 0, 1);
     btnNewFolder.onClick = [this] { CreateBtnClick(); };
     btnDeleteFolder.Create(hwnd(), 137, 4, 92, 24, "&Delete");
+    btnDeleteFolder.SetImages(ImageList1.get(), 2, 3);
     btnDeleteFolder.onClick = [this] { DeleteBtnClick(); };
     ShellTree.Create(hwnd(), 8, 32, 341, 241);
     ShellTree.SetOptions(0);  // as designed: the picker's options and the show step add what it uses
     ShellTree.OnChange = [this](TreeNode* node) { ShellTreeChange(node); };
     ShellTree.onContextMenu = [this](TreeNode& node, POINT at) { ShowTreeContextMenu(node, at); };
     ButtonPanel.Create(hwnd(), 0, kClientHeight - kPanelHeight, kClientWidth, kPanelHeight);
-    btnOk.Create(ButtonPanel.hwnd(), 12, 2, 75, 23, "OK");
-    SetWindowLongPtrW(btnOk.hwnd(), GWL_STYLE, GetWindowLongPtrW(btnOk.hwnd(), GWL_STYLE) | BS_DEFPUSHBUTTON);
+    btnOk.Create(ButtonPanel.hwnd(), 12, 2, 75, 23, "OK", true);
     btnOk.onClick = [this] { modalResult_ = kModalOk; };
-    btnCancel.Create(ButtonPanel.hwnd(), 92, 2, 75, 23, "Cancel");
+    btnCancel.Create(ButtonPanel.hwnd(), 92, 2, 75, 23, "Cancel", false);
     btnCancel.onClick = [this] { modalResult_ = kModalCancel; };
     RzStatusBar1.Create(hwnd());
     for (vemora::win::Control* c :
@@ -87,10 +91,33 @@ void TRzSelectFolderForm::SetFormOptions(TRzSelectFolderDialogOptions options) {
     const ToolButtonSettings buttons = ToolButtonsFor(options);
     ShowWindow(btnNewFolder.hwnd(), buttons.visible ? SW_SHOW : SW_HIDE);
     ShowWindow(btnDeleteFolder.hwnd(), buttons.visible ? SW_SHOW : SW_HIDE);
-    btnNewFolder.tag = buttons.newFolderImage;
-    btnDeleteFolder.tag = buttons.deleteImage;
+    btnNewFolder.SetImageIndex(buttons.newFolderImage);
+    btnDeleteFolder.SetImageIndex(buttons.deleteImage);
+    btnNewFolder.SetFlat(buttons.flat);
+    btnDeleteFolder.SetFlat(buttons.flat);
     ShellTree.SetReadOnly(buttons.readOnlyTree);
     FormResize();
+}
+
+void TRzSelectFolderForm::ApplyLook(const FormLook& look) {
+    ShellTree.SetFrame(look.tree);
+    btnOk.SetLook(look.okCancel);
+    btnCancel.SetLook(look.okCancel);
+    if (look.okCancel.glyphs) {
+        btnOk.SetGlyphBitmap(LoadButtonGlyph(true));
+        btnCancel.SetGlyphBitmap(LoadButtonGlyph(false));
+    }
+    btnNewFolder.SetLook(look.toolButtons);
+    btnDeleteFolder.SetLook(look.toolButtons);
+    statusBarStyle_ = look.statusBarStyle;
+    // The classic style is the bar without the system's theme.
+    if (RzStatusBar1.hwnd()) {
+        if (statusBarStyle_ == TVisualStyle::vsClassic) {
+            SetWindowTheme(RzStatusBar1.hwnd(), L"", L"");
+        } else {
+            SetWindowTheme(RzStatusBar1.hwnd(), nullptr, nullptr);
+        }
+    }
 }
 
 void TRzSelectFolderForm::ApplyCaptions() {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <string>
 
+#include "shell/picker_look.h"
 #include "shell/select_folder_options.h"
+#include "shell/win/rz_buttons.h"
 #include "shell/win/rz_shell_tree.h"
 #include "win/controls/basic_controls.h"
 #include "win/controls/page_control.h"
@@ -39,6 +41,10 @@ class TRzSelectFolderForm : public vemora::win::Window {
     void SetCaption(const std::string& caption);
     std::string Caption() const;
     void SetStatusText(const std::string& text) { RzStatusBar1.SetPanelText(text); }
+    // The dialog's colours, frame and hot tracking onto the tree, OK/Cancel, the tool buttons
+    // and the status bar.
+    void ApplyLook(const FormLook& look);
+    TVisualStyle StatusBarStyle() const { return statusBarStyle_; }
 
     TPosition Position = TPosition::poScreenCenter;
     RECT designedBounds{-1, -1, -1, -1};  // left and top used with poDesigned; width, height when > 0
@@ -46,9 +52,10 @@ class TRzSelectFolderForm : public vemora::win::Window {
 
     TRzShellTree ShellTree;
     vemora::win::ContainerWindow ButtonPanel;
-    vemora::win::Button btnOk, btnCancel;
+    TRzBitBtn btnOk, btnCancel;
     vemora::win::StatusBar RzStatusBar1;
-    vemora::win::Button btnNewFolder, btnDeleteFolder;
+    TRzToolButton btnNewFolder, btnDeleteFolder;
+    vemora::win::UniqueImageList ImageList1;
     TRzSelectFolderDialogOptions Options = kDefaultSelectFolderOptions;
     std::function<void(TRzSelectFolderForm&, const IdList&)> OnSelChange;
     std::function<void(TRzSelectFolderForm&)> OnFormShow, OnFormClose;
@@ -66,6 +73,7 @@ class TRzSelectFolderForm : public vemora::win::Window {
     HWND owner_ = nullptr;
     int modalResult_ = 0;
     vemora::win::UniqueFont font_;
+    TVisualStyle statusBarStyle_ = TVisualStyle::vsWinXP;
 };
 
 }  // namespace vemora::shell::win

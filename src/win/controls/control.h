@@ -38,6 +38,7 @@ class Control {
     virtual bool OnCommand(WORD /*code*/, LRESULT& /*result*/) { return false; }
     virtual bool OnNotify(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
     virtual bool OnColor(HDC /*dc*/, LRESULT& /*result*/) { return false; }
+    virtual bool OnDrawItem(const DRAWITEMSTRUCT& /*item*/) { return false; }
 
   protected:
     bool CreateControl(const wchar_t* className, std::string_view text, DWORD style, DWORD exStyle, int x,
