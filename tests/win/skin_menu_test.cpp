@@ -149,7 +149,10 @@ TEST_F(SkinMenuWindows, WithMorphingOnTheHighlightFadesInThroughABlend) {
     const auto channel = [](PixelColor c, int shift) { return int(c >> shift & 0xFF); };
 
     // Mid-fade, the item shows a blend of the two pictures.
-    level.items[0].morphFactor = 0.4;
+    TspMorph& morph = level.items[0].morph;
+    morph.Snap(false);
+    morph.Tick(true);
+    morph.Tick(true);
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, level.size.width, level.size.height);
@@ -168,7 +171,7 @@ TEST_F(SkinMenuWindows, WithMorphingOnTheHighlightFadesInThroughABlend) {
     }
 
     // The fade ends on the active picture itself.
-    ASSERT_TRUE(test::PumpUntil([&] { return level.items[0].morphFactor == 1; }, 5000));
+    ASSERT_TRUE(test::PumpUntil([&] { return level.items[0].morph.AtActive(); }, 5000));
     test::PumpFor(50);
     const POINT p = ScreenPoint(0, inWindow);
     const COLORREF end = GetPixel(screen, p.x, p.y);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "skin/controls/custom_control.h"
-#include "skin/controls/morph.h"
+#include "skin/draw/morph.h"
 #include "skin/draw/geometry.h"
 
 namespace vemora::skin {

@@ -1,18 +1,14 @@
-// The cross-fade of a menu item between its normal and active pictures.
+// Which picture a menu item shows while menu items cross-fade (the fade itself is TspMorph).
 #pragma once
+
+#include "skin/draw/morph.h"
 
 namespace vemora::skin {
 
-inline constexpr int kMenuMorphMs = 20;
-
-// One tick of the fade: 0.2 toward 1 (toActive) or 0, kept on the grid of fifths so that five
-// ticks make a whole fade and the ends are reached exactly.
-double MenuMorphStep(double factor, bool toActive);
-
 enum class MenuItemLook { kNormal, kActive, kMorph };
 
-// Which picture an item shows. A morphing item follows its factor, so an item that has just
-// turned active shows its normal picture until the first tick rather than jumping ahead.
-MenuItemLook MenuItemLookOf(bool morphing, bool active, double factor);
+// A morphing item follows its fade, so an item that has just turned active shows its normal
+// picture until the first tick rather than jumping ahead.
+MenuItemLook MenuItemLookOf(bool morphing, bool active, const TspMorph& morph);
 
 }  // namespace vemora::skin

@@ -199,7 +199,7 @@ void TspSkinMenu::StartMorph(PopupLevel& level) {
     const int index = IndexOf(level);
     if (index < 0) return;
     level.morphTimer = true;
-    platform_.SetTimer(MorphTimerOf(index), kMenuMorphMs);
+    platform_.SetTimer(MorphTimerOf(index), TspMorph::kIntervalMs);
 }
 
 void TspSkinMenu::MorphStep(int levelIndex) {
@@ -207,14 +207,12 @@ void TspSkinMenu::MorphStep(int levelIndex) {
     bool stepped = false;
     for (TspSkinMenuItem& item : level.items) {
         const bool active = item.hot || item.open;
-        if (item.morphFactor == (active ? 1.0 : 0.0)) continue;
         if (!item.visible) {
             // Nothing to show; it is in its state when it scrolls back into view.
-            item.morphFactor = active ? 1 : 0;
+            item.morph.Snap(active);
             continue;
         }
-        item.morphFactor = MenuMorphStep(item.morphFactor, active);
-        stepped = true;
+        if (item.morph.Tick(active)) stepped = true;
     }
     if (!stepped) {
         platform_.KillTimer(MorphTimerOf(levelIndex));

@@ -53,7 +53,7 @@ struct TspSkinMenuItem {
     TMenuItem* item = nullptr;
     int height = 0;
     Rect rect;  // in the window; empty while scrolled out of view
-    double morphFactor = 0;
+    TspMorph morph;
     bool hot = false;
     bool open = false;
     bool visible = true;

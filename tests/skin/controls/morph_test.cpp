@@ -6,7 +6,7 @@
 
 #include "skin/controls/button_logic.h"
 #include "skin/controls/check_logic.h"
-#include "skin/controls/morph.h"
+#include "skin/draw/morph.h"
 
 namespace vemora::skin {
 namespace {

@@ -1,5 +1,5 @@
-// The cross-fade of menu items: the factor's steps and ends, the picture an item shows, and the
-// engine's morph timer on a fake clock with a skin whose menu item object morphs.
+// The cross-fade of menu items: the picture an item shows, and the engine's morph timer on a
+// fake clock with a skin whose menu item object morphs.
 #include "skin/menus/menu_morph.h"
 
 #include <gtest/gtest.h>
@@ -15,51 +15,24 @@ namespace {
 
 using testing::FakeMenuPlatform;
 
-TEST(MenuMorphStep, FiveTicksCrossTheWholeRangeAndLandExactlyOnEachEnd) {
-    double up = 0, down = 1;
-    const double expectedUp[] = {0.2, 0.4, 0.6, 0.8, 1.0};
-    for (int tick = 0; tick < 5; ++tick) {
-        up = MenuMorphStep(up, true);
-        down = MenuMorphStep(down, false);
-        EXPECT_DOUBLE_EQ(up, expectedUp[tick]) << tick;
-        EXPECT_DOUBLE_EQ(down, 1 - expectedUp[tick]) << tick;
-    }
-    // Exactly, not nearly: a fade that stopped a hair short would never count as finished.
-    EXPECT_EQ(up, 1.0);
-    EXPECT_EQ(down, 0.0);
-}
-
-TEST(MenuMorphStep, StaysInsideTheRangeAndTurnsBackMidway) {
-    const struct {
-        double factor;
-        bool toActive;
-        double expected;
-    } cases[] = {
-        {1.0, true, 1.0},  {0.0, false, 0.0},                     // an end is kept
-        {0.6, false, 0.4}, {0.4, true, 0.6},                      // a fade that turns back
-        {0.9, true, 1.0},  {0.1, false, 0.0}, {0.33, true, 0.6},  // off the grid joins it
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(MenuMorphStep(c.factor, c.toActive), c.expected) << c.factor << " " << c.toActive;
-    }
-}
-
 TEST(MenuItemLook, AMorphingItemFollowsItsFactorAndOthersTheirState) {
     const struct {
         bool morphing;
         bool active;
-        double factor;
+        int ticksTowardActive;  // from the normal picture
         MenuItemLook look;
     } cases[] = {
-        {false, false, 0.5, MenuItemLook::kNormal}, {false, true, 0.0, MenuItemLook::kActive},
-        {true, true, 0.0, MenuItemLook::kNormal},  // just entered: the fade has not begun
-        {true, true, 0.4, MenuItemLook::kMorph},    {true, false, 0.6, MenuItemLook::kMorph},
-        {true, true, 1.0, MenuItemLook::kActive},   {true, false, 1.0, MenuItemLook::kActive},
-        {true, false, 0.0, MenuItemLook::kNormal},
+        {false, false, 3, MenuItemLook::kNormal}, {false, true, 0, MenuItemLook::kActive},
+        {true, true, 0, MenuItemLook::kNormal},  // just entered: the fade has not begun
+        {true, true, 2, MenuItemLook::kMorph},    {true, false, 3, MenuItemLook::kMorph},
+        {true, true, 5, MenuItemLook::kActive},   {true, false, 5, MenuItemLook::kActive},
+        {true, false, 0, MenuItemLook::kNormal},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(MenuItemLookOf(c.morphing, c.active, c.factor), c.look)
-            << c.morphing << " " << c.active << " " << c.factor;
+        TspMorph morph;
+        for (int i = 0; i < c.ticksTowardActive; ++i) morph.Tick(true);
+        EXPECT_EQ(MenuItemLookOf(c.morphing, c.active, morph), c.look)
+            << c.morphing << " " << c.active << " " << c.ticksTowardActive;
     }
 }
 
@@ -89,7 +62,7 @@ class MenuMorphEngine : public ::testing::Test {
     }
     std::vector<double> Factors() const {
         std::vector<double> factors;
-        for (const TspSkinMenuItem& item : menu.Window(0).items) factors.push_back(item.morphFactor);
+        for (const TspSkinMenuItem& item : menu.Window(0).items) factors.push_back(item.morph.Factor());
         return factors;
     }
     bool MorphRunning() const { return platform.timers.count(TspSkinMenu::MorphTimerOf(0)) > 0; }

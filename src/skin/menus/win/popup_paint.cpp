@@ -86,12 +86,12 @@ ItemText SkinnedItem(Image24& image, const PopupLevel& level, const TspSkinMenuI
     const auto itemStrip = [&](const Rect& area) {
         return TileStripH(o.ItemLeftOffset, o.ItemRightOffset, picture, area, width);
     };
-    const MenuItemLook look = MenuItemLookOf(o.Morphing, active, entry.morphFactor);
+    const MenuItemLook look = MenuItemLookOf(o.Morphing, active, entry.morph);
     Image24 strip = divider
                         ? TileStripH(o.DividerLeftOffset, o.DividerRightOffset, picture, o.DividerRect, width)
                         : itemStrip(look == MenuItemLook::kActive ? o.ActiveSkinRect : o.SkinRect);
     if (!divider && look == MenuItemLook::kMorph) {
-        ApplyMorph(strip, itemStrip(o.ActiveSkinRect), o.MorphKind, entry.morphFactor);
+        ApplyMorph(strip, itemStrip(o.ActiveSkinRect), o.MorphKind, entry.morph.Factor());
     }
     CopyRect(image, r, strip, {0, 0, strip.Width(), strip.Height()});
     if (divider) return {};

@@ -1,4 +1,4 @@
-#include "skin/controls/morph.h"
+#include "skin/draw/morph.h"
 
 namespace vemora::skin {
 

@@ -1,4 +1,4 @@
-// The cross-fade a skinned control runs between its normal and its active picture: five
+// The cross-fade a skinned control or menu item runs between its normal and its active picture: five
 // steps of 0.2, one per 20 ms tick. The factor is kept as a whole step count, so it lands on
 // exactly 0 and exactly 1 at the ends and the pictures there are the plain ones, never a
 // blend a hair away from them.
