@@ -63,7 +63,10 @@ int ListBench(size_t rows) {
     vemora::FormOptions options{&ui, "Z:\\tmp\\vemora-list-bench\\", false};
     options.maxRows = rows;  // every row stays: the cost of a row, for sizing the bound
     vemora::TFormVemora form(std::move(options));
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     form.ckSetAutoSave.SetChecked(false);
     vemora::test::PumpFor(200);
@@ -145,7 +148,10 @@ Timing SortByClick(vemora::TFormVemora& form, int column) {
 int SortBench(size_t rows) {
     FakeUi ui;
     vemora::TFormVemora form({&ui, "Z:\\tmp\\vemora-sort-bench\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     form.ckSetAutoSave.SetChecked(false);
     for (size_t i = 0; i < rows; ++i) form.AppendRow(BenchRow(i, rows));
@@ -181,7 +187,10 @@ int OpenBench(size_t rows) {
     if (vemora::ReplaceFileContents(file, vemora::win::ToAnsi(text)) != 0) return 1;
     FakeUi ui;
     vemora::TFormVemora form({&ui, "Z:\\tmp\\vemora-sort-bench\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     vemora::test::PumpFor(200);
     ui.fileAnswer = file;
@@ -281,7 +290,10 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
                size_t expected) {
     FakeUi ui;
     vemora::TFormVemora form({&ui, vemora::win::Narrow(appDir), false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     wchar_t treeValue[4] = {};
     const bool tree =
@@ -471,7 +483,10 @@ double ResizeSeconds(HWND window) {
 int FrameBench() {
     FakeUi ui;
     vemora::TFormVemora form({&ui, "Z:\\tmp\\vemora-frame-bench\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     const auto plainWindow = [] {
         return CreateWindowExW(0, L"STATIC", L"plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500,
@@ -504,7 +519,10 @@ int FrameBench() {
 int CostsBench(const std::wstring& dir, size_t n) {
     FakeUi ui;
     vemora::TFormVemora form({&ui, vemora::win::Narrow(dir) + "\\app\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.ePath.SetText(vemora::win::Narrow(dir));
     std::vector<std::wstring> paths;
     for (size_t i = 0; i < n; ++i) {

@@ -79,6 +79,9 @@ void VirtualListView::SetTextColor(COLORREF color) {
 }
 
 void VirtualListView::SetRowCount(size_t rows) {
+    // Each count the control is told lays out its header and scroll bars again; a list held at
+    // its bound keeps its count while its rows move up.
+    if (rows == rowCount_) return;
     rowCount_ = rows;
     ListView_SetItemCountEx(hwnd(), static_cast<int>(rows), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
 }
