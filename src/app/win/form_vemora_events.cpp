@@ -89,10 +89,10 @@ void TFormVemora::AppendRow(const EventRow& row) {
 void TFormVemora::ShowRowsSoon() {
     rowsPosted_ = false;
     const ULONGLONG since = GetTickCount64() - rowsShownAt_;
-    if (pending_.empty() || since >= kShowRowsIntervalMs) {
+    if (pending_.empty() || since >= rowsInterval_) {
         ShowNewRows();
     } else {
-        SetTimer(hwnd(), kShowRowsTimer, static_cast<UINT>(kShowRowsIntervalMs - since), nullptr);
+        SetTimer(hwnd(), kShowRowsTimer, static_cast<UINT>(rowsInterval_ - since), nullptr);
     }
 }
 
@@ -103,6 +103,7 @@ void TFormVemora::ShowNewRows() {
     rowsShownAt_ = GetTickCount64();
     if (events_.size() > maxRows_) DropOldestRows(events_.size() - maxRows_);
     RzLWMsg.SetRowCount(events_.size());
+    rowsInterval_ = ShowRowsInterval(GetTickCount64() - rowsShownAt_);
     if (events_.DroppedCount() != droppedShown_) {
         if (events_.DroppedCount() != 0) InvalidateRect(RzLWMsg.hwnd(), nullptr, FALSE);  // rows moved up
         droppedShown_ = events_.DroppedCount();
