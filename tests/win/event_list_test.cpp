@@ -116,5 +116,28 @@ TEST_F(EventListTest, PaintingRowsLeavesTheMainWindowOut) {
     EXPECT_THAT(fromList.codes, testing::IsEmpty());
 }
 
+LRESULT CALLBACK CountRowCounts(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
+    if (msg == LVM_SETITEMCOUNT) ++*reinterpret_cast<int*>(data);
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+// Every count the list is told costs it a layout; changes that keep coming share updates,
+// and the last of them still shows.
+TEST_F(EventListTest, RowsInQuickSuccessionShareTheListsUpdates) {
+    form->Show();
+    form->ckSetAutoSave.SetChecked(false);
+    const HWND list = form->RzLWMsg.hwnd();
+    int updates = 0;
+    ASSERT_TRUE(SetWindowSubclass(list, CountRowCounts, 1, reinterpret_cast<DWORD_PTR>(&updates)));
+    constexpr int kRows = 20;
+    for (int i = 0; i < kRows; ++i) {
+        form->AddEvent("ADDED", "n" + std::to_string(i));
+        PumpFor(0);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return ListView_GetItemCount(list) == kRows; }, 2000));
+    RemoveWindowSubclass(list, CountRowCounts, 1);
+    EXPECT_LT(updates, kRows / 2);
+}
+
 }  // namespace
 }  // namespace vemora::test

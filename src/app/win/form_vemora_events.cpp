@@ -84,12 +84,13 @@ void TFormVemora::AppendRow(const EventRow& row) {
     if (!std::exchange(rowsPosted_, true)) PostMessageW(hwnd(), kShowRows, 0, 0);
 }
 
-// Rows recorded on their own show at once; a burst shows its rows every interval. The timer
-// is a fallback: during a burst each recorded slice posts again.
+// Rows recorded after a quiet spell show at once; later ones wait for the interval, also
+// when recording keeps up with a burst slice by slice (each slice would otherwise tell the
+// list again). The timer is a fallback: during a burst each recorded slice posts again.
 void TFormVemora::ShowRowsSoon() {
     rowsPosted_ = false;
     const ULONGLONG since = GetTickCount64() - rowsShownAt_;
-    if (pending_.empty() || since >= rowsInterval_) {
+    if (since >= rowsInterval_) {
         ShowNewRows();
     } else {
         SetTimer(hwnd(), kShowRowsTimer, static_cast<UINT>(rowsInterval_ - since), nullptr);
