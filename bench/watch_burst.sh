@@ -72,7 +72,7 @@ for ((run = 1; run <= runs; run++)); do
   bare=$(burst bare "$files" flat)
   echo "$watch" | grep -E '^watch: missing' | cut -c1-300 || true
   # Where the window spent its time in this run, by message and receiving class.
-  [ "${VEMORA_BENCH_BREAKDOWN:-}" ] && { echo "$watch" | grep '^breakdown: ' | sed 's/^/     /' || true; }
+  [ "${VEMORA_BENCH_BREAKDOWN:-}" ] && { echo "$watch" | grep -E '^(breakdown|long): ' | sed 's/^/     /' || true; }
   read -r created end inotify < <(echo "$watch" | sed -n 's/^burst: //p')
   rows=$(echo "$watch" | field 'rows')
   lines=$(echo "$watch" | field 'daily-log lines')

@@ -332,6 +332,7 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
             MSG msg{};
             LARGE_INTEGER start{}, end{};
             QueryPerformanceCounter(&start);
+            const size_t shownBefore = form.RzLWMsg.RowCount();
             if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
@@ -347,6 +348,10 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
                 ++s.count;
                 s.totalMs += ms;
                 s.longestMs = std::max(s.longestMs, ms);
+                if (ms > 20) {
+                    printf("long: 0x%04x to %ls %.1f ms, list count %zu -> %zu\n", msg.message, className, ms,
+                           shownBefore, form.RzLWMsg.RowCount());
+                }
                 if (ms > longestMessage) {
                     longestMessage = ms;
                     longestMessageId = msg.message;
