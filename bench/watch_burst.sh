@@ -8,7 +8,8 @@
 #   bench/watch_burst.sh BUILD_DIR [FILES] [RUNS] [TREE_FILES]
 # With VEMORA_BENCH_BARE_ONLY set, RUNS bursts against the bare watcher alone.
 # Delays are from the last creation to the last row, to the last daily-log line, and to the
-# bare watcher's last name. With VEMORA_BENCH_NO_LOG set, the watch records rows only.
+# bare watcher's last name. With VEMORA_BENCH_NO_LOG set, the watch records rows only; with
+# VEMORA_BENCH_BREAKDOWN set, each run also lists the messages the window spent most time on.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
@@ -70,6 +71,8 @@ for ((run = 1; run <= runs; run++)); do
   watch=$(burst watch "$files" flat)
   bare=$(burst bare "$files" flat)
   echo "$watch" | grep -E '^watch: missing' | cut -c1-300 || true
+  # Where the window spent its time in this run, by message and receiving class.
+  [ "${VEMORA_BENCH_BREAKDOWN:-}" ] && { echo "$watch" | grep -E '^(breakdown|long): ' | sed 's/^/     /' || true; }
   read -r created end inotify < <(echo "$watch" | sed -n 's/^burst: //p')
   rows=$(echo "$watch" | field 'rows')
   lines=$(echo "$watch" | field 'daily-log lines')

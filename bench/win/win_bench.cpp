@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -62,7 +63,10 @@ int ListBench(size_t rows) {
     vemora::FormOptions options{&ui, "Z:\\tmp\\vemora-list-bench\\", false};
     options.maxRows = rows;  // every row stays: the cost of a row, for sizing the bound
     vemora::TFormVemora form(std::move(options));
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     form.ckSetAutoSave.SetChecked(false);
     vemora::test::PumpFor(200);
@@ -144,7 +148,10 @@ Timing SortByClick(vemora::TFormVemora& form, int column) {
 int SortBench(size_t rows) {
     FakeUi ui;
     vemora::TFormVemora form({&ui, "Z:\\tmp\\vemora-sort-bench\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     form.ckSetAutoSave.SetChecked(false);
     for (size_t i = 0; i < rows; ++i) form.AppendRow(BenchRow(i, rows));
@@ -180,7 +187,10 @@ int OpenBench(size_t rows) {
     if (vemora::ReplaceFileContents(file, vemora::win::ToAnsi(text)) != 0) return 1;
     FakeUi ui;
     vemora::TFormVemora form({&ui, "Z:\\tmp\\vemora-sort-bench\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     vemora::test::PumpFor(200);
     ui.fileAnswer = file;
@@ -255,8 +265,8 @@ class IdleWindow {
   public:
     IdleWindow()
         : thread_([this] {
-              window_ = CreateWindowExW(0, L"STATIC", L"idle", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr, nullptr,
-                                        nullptr);
+              window_ = CreateWindowExW(0, L"STATIC", L"idle", 0, 0, 0, 10, 10, HWND_MESSAGE, nullptr,
+                                        nullptr, nullptr);
               created_ = true;
               MSG msg{};
               while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
@@ -280,7 +290,10 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
                size_t expected) {
     FakeUi ui;
     vemora::TFormVemora form({&ui, vemora::win::Narrow(appDir), false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     wchar_t treeValue[4] = {};
     const bool tree =
@@ -306,6 +319,12 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
     double longestRoundTrip = 0, longestMessage = 0;
     UINT longestMessageId = 0;
     wchar_t longestClass[64] = {};
+    // Where the window's time goes: per message and receiving class, count, total and longest.
+    struct Spent {
+        size_t count = 0;
+        double totalMs = 0, longestMs = 0;
+    };
+    std::map<std::pair<UINT, std::wstring>, Spent> spent;
     {
         const RoundTripProbe probe(form.hwnd());
         ULONGLONG quietSince = GetTickCount64();
@@ -313,6 +332,7 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
             MSG msg{};
             LARGE_INTEGER start{}, end{};
             QueryPerformanceCounter(&start);
+            const size_t shownBefore = form.RzLWMsg.RowCount();
             if (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
@@ -320,10 +340,23 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
                 MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
             }
             QueryPerformanceCounter(&end);
-            if (msg.message != 0 && Seconds(start, end) * 1e3 > longestMessage) {
-                longestMessage = Seconds(start, end) * 1e3;
-                longestMessageId = msg.message;
-                GetClassNameW(msg.hwnd, longestClass, 64);
+            if (msg.message != 0) {
+                const double ms = Seconds(start, end) * 1e3;
+                wchar_t className[64] = {};
+                GetClassNameW(msg.hwnd, className, 64);
+                Spent& s = spent[{msg.message, className}];
+                ++s.count;
+                s.totalMs += ms;
+                s.longestMs = std::max(s.longestMs, ms);
+                if (ms > 20) {
+                    printf("long: 0x%04x to %ls %.1f ms, list count %zu -> %zu\n", msg.message, className, ms,
+                           shownBefore, form.RzLWMsg.RowCount());
+                }
+                if (ms > longestMessage) {
+                    longestMessage = ms;
+                    longestMessageId = msg.message;
+                    wcscpy(longestClass, className);
+                }
             }
             if (form.Events().size() != seen) {
                 lastRow = UnixSeconds();
@@ -366,6 +399,14 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
         longestMessage,
         (static_cast<double>(CommittedBytes()) - static_cast<double>(committedBefore)) / (1 << 20),
         ui.messages.size(), form.StatusText().c_str());
+    std::vector<std::pair<std::pair<UINT, std::wstring>, Spent>> byTotal(spent.begin(), spent.end());
+    std::sort(byTotal.begin(), byTotal.end(),
+              [](const auto& a, const auto& b) { return a.second.totalMs > b.second.totalMs; });
+    for (size_t i = 0; i < std::min<size_t>(byTotal.size(), 8); ++i) {
+        const auto& [key, s] = byTotal[i];
+        printf("breakdown: 0x%04x to %ls: %zu messages, %.1f ms in all, longest %.1f ms\n", key.first,
+               key.second.empty() ? L"(thread)" : key.second.c_str(), s.count, s.totalMs, s.longestMs);
+    }
     return 0;
 }
 
@@ -420,7 +461,8 @@ int BaselineWatch(const std::wstring& mode, const std::wstring& watched, const s
         if (blocking) read();
     }
     printf(
-        "baseline %ls: %zu of %zu names arrived, %zu overflow reports, last at %.3f, longest round trip to an "
+        "baseline %ls: %zu of %zu names arrived, %zu overflow reports, last at %.3f, longest round trip to "
+        "an "
         "idle window %.1f ms\n",
         mode.c_str(), distinct, expected, overflows, last, probe.LongestMs());
     return 0;
@@ -446,7 +488,10 @@ double ResizeSeconds(HWND window) {
 int FrameBench() {
     FakeUi ui;
     vemora::TFormVemora form({&ui, "Z:\\tmp\\vemora-frame-bench\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.Show();
     const auto plainWindow = [] {
         return CreateWindowExW(0, L"STATIC", L"plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 700, 500,
@@ -479,7 +524,10 @@ int FrameBench() {
 int CostsBench(const std::wstring& dir, size_t n) {
     FakeUi ui;
     vemora::TFormVemora form({&ui, vemora::win::Narrow(dir) + "\\app\\", false});
-    if (!form.FormCreate()) return 1;
+    if (!form.FormCreate()) {
+        fprintf(stderr, "bench: the main window could not be created\n");
+        return 1;
+    }
     form.ePath.SetText(vemora::win::Narrow(dir));
     std::vector<std::wstring> paths;
     for (size_t i = 0; i < n; ++i) {
@@ -530,6 +578,46 @@ int CostsBench(const std::wstring& dir, size_t n) {
         QueryPerformanceCounter(&to);
         printf("costs: list view shows %zu rows at once: %.2f ms\n", rows, Seconds(from, to) * 1e3);
     }
+    // The list's paint and what each of its row callbacks costs on the way to the row store.
+    const HWND list = form.RzLWMsg.hwnd();
+    const auto perCall = [&](const char* what, size_t calls, const std::function<void()>& step) {
+        LARGE_INTEGER from{}, to{};
+        QueryPerformanceCounter(&from);
+        for (size_t i = 0; i < calls; ++i) step();
+        QueryPerformanceCounter(&to);
+        printf("costs: %-52s %8.3f ms\n", what, Seconds(from, to) * 1e3 / calls);
+    };
+    perCall("list view paint (all rows in view)", 20,
+            [&] { RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); });
+    perCall("list view paint (one row)", 20, [&] {
+        ListView_RedrawItems(list, 3, 3);
+        UpdateWindow(list);
+    });
+    perCall("row callback (LVN_GETDISPINFOW) in the list's wrapper", 1000, [&] {
+        wchar_t text[260];
+        NMLVDISPINFOW info{};
+        info.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), LVN_GETDISPINFOW};
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = 3;
+        info.item.iSubItem = 4;
+        info.item.pszText = text;
+        info.item.cchTextMax = 260;
+        LRESULT result = 0;
+        form.RzLWMsg.OnNotify(info.hdr, result);
+    });
+    perCall("the same through the main window's hooks", 1000, [&] {
+        wchar_t text[260];
+        NMLVDISPINFOW info{};
+        info.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), LVN_GETDISPINFOW};
+        info.item.mask = LVIF_TEXT;
+        info.item.iItem = 3;
+        info.item.iSubItem = 4;
+        info.item.pszText = text;
+        info.item.cchTextMax = 260;
+        SendMessageW(form.hwnd(), WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
+    });
+    perCall("the list's row count (LVM_GETITEMCOUNT)", 1000, [&] { ListView_GetItemCount(list); });
+    perCall("a window property (GetPropW)", 1000, [&] { GetPropW(list, L"VemoraControl"); });
     const size_t ticks = 20;
     LARGE_INTEGER start{}, end{};
     QueryPerformanceCounter(&start);

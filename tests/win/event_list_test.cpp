@@ -1,6 +1,8 @@
 // Recording rows: the own-log filter and the list's popup menu.
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "support/form_fixture.h"
 #include "win/text.h"
 
@@ -77,6 +79,64 @@ TEST_F(EventListTest, ListShowsTheStoredRows) {
     LVITEMW item{LVIF_IMAGE};
     ListView_GetItem(form->RzLWMsg.hwnd(), &item);
     EXPECT_EQ(item.iImage, 4);
+}
+
+// Keeps the codes of the notifications a window receives from one child.
+struct NotifyLog {
+    HWND from;
+    std::vector<UINT> codes;
+};
+
+LRESULT CALLBACK LogNotifications(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
+    auto& log = *reinterpret_cast<NotifyLog*>(data);
+    if (msg == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lp)->hwndFrom == log.from) {
+        log.codes.push_back(reinterpret_cast<const NMHDR*>(lp)->code);
+    }
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+// A paint asks for every cell it shows; those requests must not pass the main window's
+// hooks (the skinned frame's among them), yet the list stays the main window's child.
+TEST_F(EventListTest, PaintingRowsLeavesTheMainWindowOut) {
+    form->Show();
+    form->ckSetAutoSave.SetChecked(false);
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) form->AddEvent("ADDED", name);
+    const HWND list = form->RzLWMsg.hwnd();
+    ASSERT_TRUE(PumpUntil([&] { return ListView_GetItemCount(list) == 3; }));
+    EXPECT_EQ(GetParent(list), form->hwnd());
+
+    NotifyLog fromList{list, {}};
+    ASSERT_TRUE(SetWindowSubclass(form->hwnd(), LogNotifications, 1, reinterpret_cast<DWORD_PTR>(&fromList)));
+    RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    wchar_t text[64] = {};
+    ListView_GetItemText(list, 2, 4, text, 64);
+    RemoveWindowSubclass(form->hwnd(), LogNotifications, 1);
+
+    EXPECT_EQ(win::Narrow(text), "c.txt") << "the list still gets its rows";
+    EXPECT_THAT(fromList.codes, testing::IsEmpty());
+}
+
+LRESULT CALLBACK CountRowCounts(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR data) {
+    if (msg == LVM_SETITEMCOUNT) ++*reinterpret_cast<int*>(data);
+    return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+// Every count the list is told costs it a layout; changes that keep coming share updates,
+// and the last of them still shows.
+TEST_F(EventListTest, RowsInQuickSuccessionShareTheListsUpdates) {
+    form->Show();
+    form->ckSetAutoSave.SetChecked(false);
+    const HWND list = form->RzLWMsg.hwnd();
+    int updates = 0;
+    ASSERT_TRUE(SetWindowSubclass(list, CountRowCounts, 1, reinterpret_cast<DWORD_PTR>(&updates)));
+    constexpr int kRows = 20;
+    for (int i = 0; i < kRows; ++i) {
+        form->AddEvent("ADDED", "n" + std::to_string(i));
+        PumpFor(0);
+    }
+    EXPECT_TRUE(PumpUntil([&] { return ListView_GetItemCount(list) == kRows; }, 2000));
+    RemoveWindowSubclass(list, CountRowCounts, 1);
+    EXPECT_LT(updates, kRows / 2);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "app/daily_log_batch.h"
 #include "app/event_store.h"
 #include "app/notify_records.h"
+#include "app/row_pace.h"
 #include "app/watch_options.h"
 #include "app/win/directory_watch.h"
 #include "app/win/private_profile.h"
@@ -139,9 +140,6 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     enum : UINT { kWatchCompleted = WM_APP + 1, kTerminate = WM_APP + 2, kShowRows = WM_APP + 3 };
     static constexpr UINT_PTR kRecordTimer = 1;
     static constexpr UINT_PTR kShowRowsTimer = 2;
-    // Telling the list view of new rows costs it tens of milliseconds under Wine (scroll bars
-    // and header are laid out again), so a burst tells it at most this often.
-    static constexpr ULONGLONG kShowRowsIntervalMs = 200;
 
     void CreateControls();
     void CreateFirstPage(HWND page);
@@ -229,7 +227,8 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     bool logFailing_ = false;
     bool rowsPosted_ = false;
     ULONGLONG rowsShownAt_ = 0;
-    uint64_t droppedShown_ = 0;  // rows dropped from the list, as the status bar tells
+    ULONGLONG rowsInterval_ = kShowRowsMinIntervalMs;  // before the next update (row_pace.h)
+    uint64_t droppedShown_ = 0;                        // rows dropped from the list, as the status bar tells
     std::string warning_;
 
     EventStore events_;

@@ -84,15 +84,16 @@ void TFormVemora::AppendRow(const EventRow& row) {
     if (!std::exchange(rowsPosted_, true)) PostMessageW(hwnd(), kShowRows, 0, 0);
 }
 
-// Rows recorded on their own show at once; a burst shows its rows every interval. The timer
-// is a fallback: during a burst each recorded slice posts again.
+// Rows recorded after a quiet spell show at once; later ones wait for the interval, also
+// when recording keeps up with a burst slice by slice (each slice would otherwise tell the
+// list again). The timer is a fallback: during a burst each recorded slice posts again.
 void TFormVemora::ShowRowsSoon() {
     rowsPosted_ = false;
     const ULONGLONG since = GetTickCount64() - rowsShownAt_;
-    if (pending_.empty() || since >= kShowRowsIntervalMs) {
+    if (since >= rowsInterval_) {
         ShowNewRows();
     } else {
-        SetTimer(hwnd(), kShowRowsTimer, static_cast<UINT>(kShowRowsIntervalMs - since), nullptr);
+        SetTimer(hwnd(), kShowRowsTimer, static_cast<UINT>(rowsInterval_ - since), nullptr);
     }
 }
 
@@ -103,6 +104,7 @@ void TFormVemora::ShowNewRows() {
     rowsShownAt_ = GetTickCount64();
     if (events_.size() > maxRows_) DropOldestRows(events_.size() - maxRows_);
     RzLWMsg.SetRowCount(events_.size());
+    rowsInterval_ = ShowRowsInterval(GetTickCount64() - rowsShownAt_);
     if (events_.DroppedCount() != droppedShown_) {
         if (events_.DroppedCount() != 0) InvalidateRect(RzLWMsg.hwnd(), nullptr, FALSE);  // rows moved up
         droppedShown_ = events_.DroppedCount();

@@ -268,8 +268,8 @@ void TRzCustomListView::ResizeLastColumn() {
     for (int i = 0; i < count; ++i) widths[i] = ListView_GetColumnWidth(hwnd(), i);
     RECT client{};
     GetClientRect(hwnd(), &client);
-    const std::optional<int> width = shell::ResizeLastColumn(
-        {widths, client.right, GetSystemMetrics(SM_CXVSCROLL), ListView_GetItemCount(hwnd()) == 0});
+    const std::optional<int> width =
+        shell::ResizeLastColumn({widths, client.right, GetSystemMetrics(SM_CXVSCROLL), RowCount() == 0});
     if (width) ListView_SetColumnWidth(hwnd(), count - 1, *width);
 }
 
@@ -379,7 +379,8 @@ bool TRzCustomListView::OnNotify(const NMHDR& header, LRESULT& result) {
             return handled;
         }
         case LVN_BEGINLABELEDITW:
-            result = AllowsLabelEditNow(reinterpret_cast<const NMLVDISPINFOW&>(header).item.iItem) ? FALSE : TRUE;
+            result =
+                AllowsLabelEditNow(reinterpret_cast<const NMLVDISPINFOW&>(header).item.iItem) ? FALSE : TRUE;
             return true;
         case LVN_ENDLABELEDITW: {
             const LVITEMW& item = reinterpret_cast<const NMLVDISPINFOW&>(header).item;

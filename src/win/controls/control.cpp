@@ -2,21 +2,54 @@
 
 #include <commctrl.h>
 
+#include <mutex>
+#include <unordered_map>
+
 #include "win/text.h"
 #include "win/window.h"
 
 namespace vemora::win {
 namespace {
-constexpr wchar_t kControlProperty[] = L"VemoraControl";
 constexpr UINT_PTR kSubclassId = 0x56454D;
+
+// The control objects by window. Kept in the process rather than as window properties:
+// under Wine every property read is a request to the window server, and a parent looks up
+// the sender of every notification, the list's row callbacks included.
+class ControlRegistry {
+  public:
+    void Add(HWND hwnd, Control* control) {
+        const std::lock_guard lock(mutex_);
+        controls_[hwnd] = control;
+    }
+    void Remove(HWND hwnd) {
+        const std::lock_guard lock(mutex_);
+        controls_.erase(hwnd);
+    }
+    Control* Find(HWND hwnd) const {
+        const std::lock_guard lock(mutex_);
+        const auto found = controls_.find(hwnd);
+        return found != controls_.end() ? found->second : nullptr;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::unordered_map<HWND, Control*> controls_;
+};
+
+ControlRegistry& Registry() {
+    static ControlRegistry registry;
+    return registry;
+}
 }  // namespace
 
 Control::~Control() {
-    if (hwnd_ && IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    if (!hwnd_) return;
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    if (hwnd_) Registry().Remove(hwnd_);  // a window of another thread outlives its object
 }
 
 Control* Control::FromHwnd(HWND hwnd) {
-    return static_cast<Control*>(GetPropW(hwnd, kControlProperty));
+    return hwnd ? Registry().Find(hwnd) : nullptr;
 }
 
 bool Control::CreateControl(const wchar_t* className, std::string_view text, DWORD style, DWORD exStyle,
@@ -24,7 +57,7 @@ bool Control::CreateControl(const wchar_t* className, std::string_view text, DWO
     hwnd_ = CreateWindowExW(exStyle, className, Widen(text).c_str(), style | WS_CHILD | WS_VISIBLE, x, y, w,
                             h, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_) return false;
-    SetPropW(hwnd_, kControlProperty, this);
+    Registry().Add(hwnd_, this);
     SetWindowSubclass(hwnd_, &Control::SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     SetFont(reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)));
     return true;
@@ -57,7 +90,7 @@ LRESULT CALLBACK Control::SubclassProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp
     auto* self = reinterpret_cast<Control*>(data);
     if (msg == WM_NCDESTROY) {
         RemoveWindowSubclass(hwnd, &Control::SubclassProc, kSubclassId);
-        RemovePropW(hwnd, kControlProperty);
+        Registry().Remove(hwnd);
         self->hwnd_ = nullptr;
         return DefSubclassProc(hwnd, msg, wp, lp);
     }

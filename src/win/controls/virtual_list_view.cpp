@@ -6,17 +6,56 @@
 #include <algorithm>
 
 #include "win/text.h"
+#include "win/window.h"
 
 namespace vemora::win {
 
+// The window a list view sends its notifications to: the parent it was created in, which
+// it keeps when it moves to its real parent. A paint asks for every cell shown through a
+// notification; through the real parent each would pass every hook on that window (the
+// skinned frame's among them), each hook costing a request to the window server under Wine.
+class VirtualListView::NotifySink : public Window {
+  public:
+    explicit NotifySink(VirtualListView& list) : list_(list) {}
+    bool Create() { return Window::Create(L"VemoraListNotify", L"", 0, 0, 0, 0, 0, 0, HWND_MESSAGE); }
+
+  protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override {
+        if (msg == WM_NOTIFY) {
+            const auto& header = *reinterpret_cast<const NMHDR*>(lp);
+            LRESULT result = 0;
+            if (header.hwndFrom == list_.hwnd() &&
+                Guarded(
+                    list_.hwnd(), [&]() -> LRESULT { return list_.OnNotify(header, result); },
+                    [] { return LRESULT{0}; })) {
+                return result;
+            }
+            return 0;
+        }
+        return Window::HandleMessage(msg, wp, lp);
+    }
+
+  private:
+    VirtualListView& list_;
+};
+
+VirtualListView::VirtualListView() = default;
+
+VirtualListView::~VirtualListView() {
+    if (hwnd() && IsWindow(hwnd())) DestroyWindow(hwnd());  // before the window it notifies
+}
+
 bool VirtualListView::Create(HWND parent, int x, int y, int w, int h, const Column* columns,
                              int columnCount) {
-    if (!CreateControl(
-            WC_LISTVIEWW, "",
-            LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL | WS_TABSTOP | WS_CLIPSIBLINGS,
-            WS_EX_CLIENTEDGE, x, y, w, h, parent)) {
+    sink_ = std::make_unique<NotifySink>(*this);
+    if (!sink_->Create() || !CreateControl(WC_LISTVIEWW, "",
+                                           LVS_REPORT | LVS_OWNERDATA | LVS_SHOWSELALWAYS | LVS_SINGLESEL |
+                                               WS_TABSTOP | WS_CLIPSIBLINGS,
+                                           WS_EX_CLIENTEDGE, x, y, w, h, sink_->hwnd())) {
         return false;
     }
+    SetParent(hwnd(), parent);
+    SetFont(reinterpret_cast<HFONT>(SendMessageW(parent, WM_GETFONT, 0, 0)));
     ListView_SetExtendedListViewStyle(hwnd(), LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     columnCount_ = columnCount;
     for (int i = 0; i < columnCount; ++i) {
@@ -40,11 +79,11 @@ void VirtualListView::SetTextColor(COLORREF color) {
 }
 
 void VirtualListView::SetRowCount(size_t rows) {
+    // Each count the control is told lays out its header and scroll bars again; a list held at
+    // its bound keeps its count while its rows move up.
+    if (rows == rowCount_) return;
+    rowCount_ = rows;
     ListView_SetItemCountEx(hwnd(), static_cast<int>(rows), LVSICF_NOSCROLL | LVSICF_NOINVALIDATEALL);
-}
-
-size_t VirtualListView::RowCount() const {
-    return static_cast<size_t>(ListView_GetItemCount(hwnd()));
 }
 
 void VirtualListView::FitLastColumn() {

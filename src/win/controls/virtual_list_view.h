@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "win/controls/control.h"
@@ -21,12 +22,17 @@ class VirtualListView : public Control {
         virtual std::wstring TextOf(size_t row, int column) const = 0;
     };
 
+    VirtualListView();
+    ~VirtualListView() override;
+
+    // The list is a child of parent; its notifications go to a window of its own that
+    // nothing else hooks, which hands them straight to OnNotify.
     bool Create(HWND parent, int x, int y, int w, int h, const Column* columns, int columnCount);
     void SetSource(const Source* source) { source_ = source; }
     void SetImages(HIMAGELIST images);
     void SetTextColor(COLORREF color);
-    void SetRowCount(size_t rows);  // keeps the scroll position; new rows show when in view
-    size_t RowCount() const;
+    void SetRowCount(size_t rows);                 // keeps the scroll position; new rows show when in view
+    size_t RowCount() const { return rowCount_; }  // kept here: the callbacks ask for it often
     void FitLastColumn();
 
     std::function<void(POINT screen)> onContextMenu;
@@ -37,8 +43,12 @@ class VirtualListView : public Control {
     LRESULT SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
   private:
+    class NotifySink;
+
     const Source* source_ = nullptr;
     int columnCount_ = 0;
+    size_t rowCount_ = 0;
+    std::unique_ptr<NotifySink> sink_;
 };
 
 }  // namespace vemora::win
