@@ -593,8 +593,9 @@ int CostsBench(const std::wstring& dir, size_t n) {
         ListView_RedrawItems(list, 3, 3);
         UpdateWindow(list);
     });
-    perCall("row callback (LVN_GETDISPINFOW) in the list's wrapper", 1000, [&] {
-        wchar_t text[260];
+    // The callback asking for one cell's text, as the list view sends it while painting.
+    wchar_t text[260];
+    const auto cellRequest = [&] {
         NMLVDISPINFOW info{};
         info.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), LVN_GETDISPINFOW};
         info.item.mask = LVIF_TEXT;
@@ -602,18 +603,15 @@ int CostsBench(const std::wstring& dir, size_t n) {
         info.item.iSubItem = 4;
         info.item.pszText = text;
         info.item.cchTextMax = 260;
+        return info;
+    };
+    perCall("row callback (LVN_GETDISPINFOW) in the list's wrapper", 1000, [&] {
+        NMLVDISPINFOW info = cellRequest();
         LRESULT result = 0;
         form.RzLWMsg.OnNotify(info.hdr, result);
     });
     perCall("the same through the main window's hooks", 1000, [&] {
-        wchar_t text[260];
-        NMLVDISPINFOW info{};
-        info.hdr = {list, static_cast<UINT_PTR>(GetDlgCtrlID(list)), LVN_GETDISPINFOW};
-        info.item.mask = LVIF_TEXT;
-        info.item.iItem = 3;
-        info.item.iSubItem = 4;
-        info.item.pszText = text;
-        info.item.cchTextMax = 260;
+        NMLVDISPINFOW info = cellRequest();
         SendMessageW(form.hwnd(), WM_NOTIFY, info.hdr.idFrom, reinterpret_cast<LPARAM>(&info));
     });
     perCall("the list's row count (LVM_GETITEMCOUNT)", 1000, [&] { ListView_GetItemCount(list); });

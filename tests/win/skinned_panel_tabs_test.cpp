@@ -3,6 +3,7 @@
 // where the tab control puts them, and a control can take the skin's cursor.
 #include <gmock/gmock.h>
 
+#include "controls/caption_panel_skin.h"
 #include "skin/data/skin_messages.h"
 #include "skin/draw/marks.h"
 #include "skin/draw/win/dib_section.h"
@@ -72,27 +73,9 @@ TEST_F(SkinnedPanelTabsTest, ClicksInTheBandCheckAndRollThePanelUpAndBack) {
     EXPECT_FALSE(IsWindowEnabled(first.hwnd())) << "unchecked: the children are disabled";
 }
 
-// A free-size "cappanel" record: a 40 × 30 frame with a caption band (2, 2)–(38, 18) over a
-// client part (2, 20)–(38, 28), check pictures beside it (blue when checked, yellow when not,
-// each with a green bottom-left pixel that is transparent), a magenta right-aligned caption.
+// The caption panel record with a magenta right-aligned caption.
 skin::SkinContainer CaptionPanelSkin() {
-    skin::SkinContainer c;
-    c.version = 3;
-    c.picture = skin::Image24(4, 3);
-    skin::Image24 picture(60, 30);
-    for (int y = 0; y < 24; ++y)
-        for (int x = 40; x < 52; ++x) picture.SetPixel(x, y, y < 12 ? 0x0000FF : 0xFFFF00);
-    picture.SetPixel(40, 11, 0x00FF00);
-    picture.SetPixel(40, 23, 0x00FF00);
-    c.activePictures.push_back(picture);
-    c.description =
-        "[PICTURES]\r\nactivepicturescount=1\r\n0=panel.bmp\r\n"
-        "[SKINCONTROLS]\r\ncount=1\r\n0=cappanel:panel\r\n"
-        "[cappanel]\r\npictureindex=0\r\nskinrect=0,0,40,30\r\nlefttoppoint=3,20\r\n"
-        "righttoppoint=37,20\r\nleftbottompoint=3,27\r\nrightbottompoint=37,27\r\n"
-        "clientrect=2,20,38,28\r\ncaptionrect=2,2,38,18\r\ncheckimagerect=40,0,52,12\r\n"
-        "uncheckimagerect=40,12,52,24\r\nalignment=tarightjustify\r\nfontcolor=16711935\r\n";
-    return c;
+    return skin::fixtures::CaptionPanelSkin("alignment=tarightjustify\r\nfontcolor=16711935\r\n");
 }
 
 TEST_F(SkinnedPanelTabsTest, TheRecordsCaptionBandCarriesTheCheckPictureAndTheAlignedCaption) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "caption_panel_skin.h"
 #include "skin/controls/panel_logic.h"
 #include "skin/draw/marks.h"
 #include "vemora_skin_fixture.h"
@@ -15,24 +16,9 @@ namespace {
 
 constexpr int kUp = int(ArrowDirection::kUp), kDown = int(ArrowDirection::kDown);
 
-// A free-size panel record with a caption band over a 40 × 30 frame: caption (2, 2)–(38, 18),
-// client (2, 20)–(38, 28), check pictures 12 × 12 beside the frame.
 const TspSkinData& CaptionSkin() {
     static TspSkinData skin;
-    if (skin.Empty()) {
-        SkinContainer c;
-        c.version = 3;
-        c.picture = Image24(4, 3);
-        c.activePictures.emplace_back(60, 30);
-        c.description =
-            "[PICTURES]\r\nactivepicturescount=1\r\n0=panel.bmp\r\n"
-            "[SKINCONTROLS]\r\ncount=1\r\n0=cappanel:panel\r\n"
-            "[cappanel]\r\npictureindex=0\r\nskinrect=0,0,40,30\r\nlefttoppoint=3,20\r\n"
-            "righttoppoint=37,20\r\nleftbottompoint=3,27\r\nrightbottompoint=37,27\r\n"
-            "clientrect=2,20,38,28\r\ncaptionrect=2,2,38,18\r\ncheckimagerect=40,0,52,12\r\n"
-            "uncheckimagerect=40,12,52,24\r\n";
-        skin.LoadFromContainer(std::move(c));
-    }
+    if (skin.Empty()) skin.LoadFromContainer(fixtures::CaptionPanelSkin());
     return skin;
 }
 
