@@ -131,7 +131,7 @@ TEST_F(EventListTest, RowsInQuickSuccessionShareTheListsUpdates) {
     ASSERT_TRUE(SetWindowSubclass(list, CountRowCounts, 1, reinterpret_cast<DWORD_PTR>(&updates)));
     constexpr int kRows = 20;
     for (int i = 0; i < kRows; ++i) {
-        form->AddEvent("ADDED", "n" + std::to_string(i));
+        form->AddEvent("ADDED", std::to_string(i) + ".txt");
         PumpFor(0);
     }
     EXPECT_TRUE(PumpUntil([&] { return ListView_GetItemCount(list) == kRows; }, 2000));

@@ -167,7 +167,9 @@ TEST_F(SkinMenuWindows, WithMorphingOnTheHighlightFadesInThroughABlend) {
         const int from = channel(normal, 8 * i), to = channel(active, 8 * i);
         EXPECT_GE(drawn[i], std::min(from, to)) << i;
         EXPECT_LE(drawn[i], std::max(from, to)) << i;
-        if (std::abs(to - from) >= 5) EXPECT_TRUE(drawn[i] != from && drawn[i] != to) << i;
+        if (std::abs(to - from) >= 5) {
+            EXPECT_TRUE(drawn[i] != from && drawn[i] != to) << i;
+        }
     }
 
     // The fade ends on the active picture itself.
