@@ -10,16 +10,10 @@ void SkinCursors::Release(const Entry& entry) {
     if (entry.owned && entry.cursor) DestroyCursor(entry.cursor);
 }
 
-void SkinCursors::Adopt(int id, HCURSOR cursor) {
-    if (Find(id) == cursor) cursors_.erase(id);  // the same cursor again: now owned, not destroyed
+void SkinCursors::Put(int id, HCURSOR cursor, bool owned) {
+    if (Find(id) == cursor) cursors_.erase(id);  // the same cursor again: only its ownership changes
     Remove(id);
-    cursors_[id] = {cursor, true};
-}
-
-void SkinCursors::Share(int id, HCURSOR cursor) {
-    if (Find(id) == cursor) cursors_.erase(id);
-    Remove(id);
-    cursors_[id] = {cursor, false};
+    cursors_[id] = {cursor, owned};
 }
 
 void SkinCursors::Remove(int id) {

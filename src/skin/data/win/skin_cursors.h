@@ -17,9 +17,9 @@ class SkinCursors {
     ~SkinCursors();
 
     // A cursor the table destroys when it is replaced or the table goes.
-    void Adopt(int id, HCURSOR cursor);
+    void Adopt(int id, HCURSOR cursor) { Put(id, cursor, true); }
     // A shared cursor (a system one, or one of the module's resources): never destroyed.
-    void Share(int id, HCURSOR cursor);
+    void Share(int id, HCURSOR cursor) { Put(id, cursor, false); }
     void Remove(int id);
     // Null when the identifier names no cursor.
     HCURSOR Find(int id) const;
@@ -29,6 +29,7 @@ class SkinCursors {
         HCURSOR cursor = nullptr;
         bool owned = false;
     };
+    void Put(int id, HCURSOR cursor, bool owned);
     static void Release(const Entry& entry);
     std::map<int, Entry> cursors_;
 };
