@@ -27,6 +27,7 @@ void TspDynamicSkinForm::SetShowIcon(bool value) {
 
 void TspDynamicSkinForm::SetBorderIcons(const TspBorderIcons& icons) {
     borderIcons_ = icons;
+    HideHoverHint();
     objects_.clear();
     hoverObject_ = previousHoverObject_ = captureObject_ = -1;
     CreateDefaultButtons();
@@ -42,8 +43,7 @@ bool TspDynamicSkinForm::UsableSkin() const {
 }
 
 void TspDynamicSkinForm::ApplySkin() {
-    // The object under a showing hint is about to go.
-    if (hoverObject_ != -1 && ObjectHints()) platform_.HideObjectHint();
+    HideHoverHint();
     hoverObject_ = previousHoverObject_ = captureObject_ = -1;
     skinApplied_ = skinData_ && !skinData_->Empty();
     if (skinApplied_) {
@@ -68,8 +68,14 @@ void TspDynamicSkinForm::SkinChanging(const TspSkinData* skinData) {
     if (skinData != skinData_ || !skinData_) return;
     skinApplied_ = false;
     StopTimers();
+    HideHoverHint();
     objects_.clear();
     hoverObject_ = previousHoverObject_ = captureObject_ = -1;
+}
+
+// The hovered object is about to be forgotten (or to go): its hint goes with it.
+void TspDynamicSkinForm::HideHoverHint() {
+    if (hoverObject_ != -1 && ObjectHints()) platform_.HideObjectHint();
 }
 
 void TspDynamicSkinForm::SkinChanged(const TspSkinData* skinData) {

@@ -186,6 +186,7 @@ class TspDynamicSkinForm : private FrameObjectHost {
     void ResetObjectStates();
     void StopTimers();
     bool ObjectHints() const { return ShowObjectHint && platform_.HasSkinHint(); }
+    void HideHoverHint();
     void EnforceMinimumSize();
     void Press(MouseButton button, Point p);
     void Release(MouseButton button, Point p);

@@ -227,6 +227,7 @@ void TspDynamicSkinForm::OnMoving(Rect& proposed) {
 void TspDynamicSkinForm::OnEnterSizeMove(bool fullDrag) {
     ResetObjectStates();
     platform_.SetTimerRunning(FrameTimer::kMouse, false);
+    HideHoverHint();
     hoverObject_ = captureObject_ = -1;
     inSizeMove_ = true;
     fullDrag_ = fullDrag;
@@ -240,6 +241,7 @@ void TspDynamicSkinForm::OnExitSizeMove() {
 
 void TspDynamicSkinForm::OnActivate() {
     platform_.RepaintFrame();
+    HideHoverHint();
     hoverObject_ = -1;
     ResetObjectStates();
     UpdateCaptionObjects(true);

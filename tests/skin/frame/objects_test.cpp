@@ -119,6 +119,34 @@ TEST_F(Buttons, ObjectHintsShowOverButtonsAndHideWhenThePointerLeaves) {
     }
 }
 
+// A showing hint goes whenever the frame forgets the button under the pointer, not only when
+// the pointer moves off it.
+TEST_F(Buttons, AShowingHintGoesWhenTheFrameForgetsItsButton) {
+    using Forget = void (*)(TspDynamicSkinForm&);
+    const struct {
+        const char* name;
+        Forget forget;
+    } kCases[] = {
+        {"activation", [](TspDynamicSkinForm& f) { f.OnActivate(); }},
+        {"a skin change", [](TspDynamicSkinForm& f) { f.SkinChanging(&VemoraSkin()); }},
+        {"new border icons", [](TspDynamicSkinForm& f) { f.SetBorderIcons(TspBorderIcons{}); }},
+        {"entering a move",
+         [](TspDynamicSkinForm& f) { f.OnEnterSizeMove(true); }},  // last: the move goes on
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        form->ShowObjectHint = true;
+        platform.skinHint = true;
+        form->SetSkinData(&VemoraSkin());
+        platform.hints.clear();
+        MoveTo(Centre("closebutton"));
+        ASSERT_EQ(platform.hints, std::vector<std::string>{"show 关闭"});
+        platform.hints.clear();
+        c.forget(*form);
+        EXPECT_EQ(platform.hints, std::vector<std::string>{"hide"});
+    }
+}
+
 TEST(DefaultObjectHints, FromTheSkinsStringsElseTheProgramsOwn) {
     FakePlatform platform;
     TspDynamicSkinForm form(platform);
