@@ -221,8 +221,10 @@ TEST_F(SkinnedPanelTabsTest, AControlTakesTheSkinsCursorForItsRecordWhenAsked) {
     panel.SetSkinData(&form->SkinData());  // this program's panel names no cursor
     EXPECT_EQ(cursorOver(), arrow);
     panel.SetSkinData(&skin);
+    const HCURSOR cross = LoadCursorW(nullptr, IDC_CROSS);
+    cursors.Share(5, cross);  // replaced in the table, no skin change: never the old handle
+    EXPECT_EQ(cursorOver(), cross);
     cursors.Remove(5);
-    panel.ApplySkinChange();
     EXPECT_EQ(cursorOver(), arrow) << "the skin has no such cursor";
 }
 

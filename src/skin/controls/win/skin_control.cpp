@@ -126,24 +126,22 @@ void TspSkinControl::ResizeTo(Size size) {
 void TspSkinControl::SetUseSkinCursor(bool use) {
     useSkinCursor_ = use;
     skin_.LoadSkinRecord();
-    ApplySkinCursor();
 }
 
 void TspSkinControl::SetSkinCursors(const SkinCursors* cursors) {
     cursors_ = cursors;
     skin_.LoadSkinRecord();
-    ApplySkinCursor();
 }
 
-void TspSkinControl::ApplySkinCursor() {
-    const std::optional<int> id = useSkinCursor_ ? skin_.SkinCursorId() : std::nullopt;
-    cursor_ = id && cursors_ ? cursors_->Find(*id) : nullptr;
+// Looked up each time: the table may replace (and destroy) a cursor after the control was set up.
+HCURSOR TspSkinControl::Cursor() const {
+    const std::optional<int> id = useSkinCursor_ && cursors_ ? skin_.SkinCursorId() : std::nullopt;
+    return id ? cursors_->Find(*id) : nullptr;
 }
 
 void TspSkinControl::ApplySkinChange() {
     if (!hwnd()) return;
     skin_.LoadSkinRecord();
-    ApplySkinCursor();
     const Size current{Width(), Height()};
     const Size wanted = skin_.SkinChangeSize(current);
     if (wanted != current) ResizeTo(wanted);  // runs the set-bounds rule, which repaints
@@ -296,9 +294,11 @@ LRESULT TspSkinControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return result;
         }
         case WM_SETCURSOR:
-            if (cursor_ && LOWORD(lp) == HTCLIENT) {
-                SetCursor(cursor_);
-                return TRUE;
+            if (LOWORD(lp) == HTCLIENT) {
+                if (const HCURSOR cursor = Cursor()) {
+                    SetCursor(cursor);
+                    return TRUE;
+                }
             }
             break;
         case WM_SETFONT:

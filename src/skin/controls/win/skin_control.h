@@ -47,7 +47,7 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
     void SetUseSkinCursor(bool use);
     void SetSkinCursors(const SkinCursors* cursors);
     // The cursor the control shows; null for the arrow.
-    HCURSOR Cursor() const { return cursor_; }
+    HCURSOR Cursor() const;  // the skin's cursor over this control, or null for the arrow
 
     bool DrawDefault() const { return skin_.DrawDefault; }
     void SetDrawDefault(bool draw);
@@ -103,7 +103,6 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
   private:
     void Paint(HDC target);
     void TrackMouse(LPARAM lp);
-    void ApplySkinCursor();
 
     FontCache fonts_;
     HFONT parentFont_ = nullptr;
@@ -111,7 +110,6 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
     bool hasRegion_ = false;
     bool useSkinCursor_ = false;
     const SkinCursors* cursors_ = nullptr;  // not owned
-    HCURSOR cursor_ = nullptr;
 };
 
 // Text on a device context: measured and drawn on one line in the current font.
