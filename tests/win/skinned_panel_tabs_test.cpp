@@ -186,6 +186,14 @@ TEST_F(SkinnedPanelTabsTest, TabsOnTheBottomAndTheLeftArePaintedWhereTheTabContr
     RECT tab{};
     TabCtrl_GetItemRect(pages.hwnd(), 0, &tab);
     EXPECT_LE(tab.bottom, ChildRect(pages.Page(0).hwnd(), pages.hwnd()).top) << "back on top";
+    const auto multiLine = [&] { return (GetWindowLongW(pages.hwnd(), GWL_STYLE) & TCS_MULTILINE) != 0; };
+    EXPECT_FALSE(multiLine()) << "the rows the side forced are undone";
+
+    // Rows the program asked for itself survive a trip to a side.
+    SetWindowLongW(pages.hwnd(), GWL_STYLE, GetWindowLongW(pages.hwnd(), GWL_STYLE) | TCS_MULTILINE);
+    pages.SetTabPosition(skin::TabPosition::tpLeft);
+    pages.SetTabPosition(skin::TabPosition::tpTop);
+    EXPECT_TRUE(multiLine());
 }
 
 TEST_F(SkinnedPanelTabsTest, AControlTakesTheSkinsCursorForItsRecordWhenAsked) {

@@ -158,8 +158,8 @@ void TspSkinPageControl::SetTabPosition(skin::TabPosition position) {
     if (position == skin::TabPosition::tpBottom || position == skin::TabPosition::tpRight)
         style |= TCS_BOTTOM;
     if (IsVerticalTab(position)) {
+        if (!(style & TCS_MULTILINE)) multiLineForSides_ = true;  // only what the side forced is undone
         style |= TCS_VERTICAL | TCS_MULTILINE;
-        multiLineForSides_ = true;
     } else if (multiLineForSides_) {
         style &= ~TCS_MULTILINE;
         multiLineForSides_ = false;
