@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "shell/picker_look.h"
 #include "shell/send_to.h"
@@ -131,12 +132,12 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     bool readOnly_ = false;
     TreeFrameLook frame_;
 
+    std::optional<ComScope> ole_;     // OLE on this thread while drops or a drag need it
     ComPtr<IDropTarget> dropTarget_;  // registered with the system while stoOleDrop
-    bool oleInitialized_ = false;
-    ComPtr<IDataObject> overData_;   // the data being dragged over the tree
-    std::vector<IdList> overItems_;  // its places, absolute
-    DWORD overAllowed_ = 7;          // what every one of them allows
-    DWORD dragKeys_ = 0;             // the key state at entry
+    ComPtr<IDataObject> overData_;    // the data being dragged over the tree
+    std::vector<IdList> overItems_;   // its places, absolute
+    DWORD overAllowed_ = 7;           // what every one of them allows
+    DWORD dragKeys_ = 0;              // the key state at entry
     DragAutoScroll autoScroll_;
     DragAutoOpen autoOpen_{0, 0, 0};
 };

@@ -70,8 +70,8 @@ void TRzShellTree::ShowShellContextMenu(TreeNode& node, POINT screen) {
         StartRename(node);
     } else if (command >= kFirstCommand) {
         InvokeOffset(*menu.get(), static_cast<int>(command - kFirstCommand));
-        SetDeferRefresh(false);
-        RefreshTree();
+        RefreshTree();           // still held back: only marked
+        SetDeferRefresh(false);  // one refresh for the command and whatever was held back
     } else if (const SendToEntry* entry = ProcessSendToList().ForCommand(command)) {
         const SendToEntry chosen = *entry;
         SendNodeTo(node, chosen);

@@ -11,6 +11,7 @@
 #include "shell/shell_ops.h"
 #include "shell/win/rz_shell_tree.h"
 #include "shell/win/windows_namespace.h"
+#include "win/handles.h"
 #include "win/text.h"
 
 namespace vemora::shell::win {
@@ -199,7 +200,7 @@ void TRzShellTree::RegisterDrop(bool on) {
     if (!hwnd()) return;
     if (on && !dropTarget_) {
         // Drops need OLE on this thread, not only COM.
-        if (!oleInitialized_) oleInitialized_ = SUCCEEDED(OleInitialize(nullptr));
+        if (!ole_) ole_.emplace();
         ComPtr<IDropTarget> target(new TreeDropTarget(*this));  // COM counts its references
         if (SUCCEEDED(RegisterDragDrop(hwnd(), target.get()))) dropTarget_ = target;
     } else if (!on && dropTarget_) {
@@ -208,10 +209,7 @@ void TRzShellTree::RegisterDrop(bool on) {
         dropTarget_.reset();
         TreeDragLeave();
     }
-    if (!on && oleInitialized_ && !dropTarget_) {
-        OleUninitialize();
-        oleInitialized_ = false;
-    }
+    if (!on && !dropTarget_) ole_.reset();
 }
 
 TreeNode* TRzShellTree::DropHighlight() const {
@@ -342,14 +340,14 @@ void TRzShellTree::BeginOleDrag(TreeNode* node, DWORD button) {
     }
     allowed &= kAttributeEffects;
     HighlightDropNode(node);
-    if (!oleInitialized_) oleInitialized_ = SUCCEEDED(OleInitialize(nullptr));
+    if (!ole_) ole_.emplace();
     ComPtr<IDropSource> source(new DropSource(button));
     SetDeferRefresh(true);
     DWORD effect = DROPEFFECT_NONE;
     const HRESULT hr = DoDragDrop(data.get(), source.get(), allowed, &effect);
     HighlightDropNode(nullptr);
-    SetDeferRefresh(false);  // runs a refresh that was held back meanwhile
-    if (hr == DRAGDROP_S_DROP) RefreshTree();
+    if (hr == DRAGDROP_S_DROP) RefreshTree();  // still held back: only marked
+    SetDeferRefresh(false);                    // one refresh for the drop and whatever was held back
 }
 
 bool TRzShellTree::SendNodeTo(TreeNode& node, const SendToEntry& entry) {
@@ -402,21 +400,27 @@ bool TRzShellTree::FillSendToMenu(HMENU submenu) {
     return true;
 }
 
+namespace {
+// The font the system draws menus in, for the owner-drawn send-to items.
+vemora::win::UniqueFont MenuFont() {
+    NONCLIENTMETRICSW metrics{sizeof(metrics)};
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) return {};
+    return vemora::win::UniqueFont(CreateFontIndirectW(&metrics.lfMenuFont));
+}
+}  // namespace
+
 bool TRzShellTree::MeasureSendTo(MEASUREITEMSTRUCT& item) {
     if (item.CtlType != ODT_MENU || item.itemID < 1 || item.itemID >= 1000) return false;
     const SendToEntry* entry = ProcessSendToList().ForCommand(item.itemID);
     if (!entry) return false;
     const std::wstring text = vemora::win::Widen(SendToLabel(entry->name));
-    NONCLIENTMETRICSW metrics{sizeof(metrics)};
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    const HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
+    const vemora::win::UniqueFont font = MenuFont();
     const HDC dc = GetDC(hwnd());
-    const HGDIOBJ old = SelectObject(dc, font);
+    const HGDIOBJ old = SelectObject(dc, font.get());
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(dc, old);
     ReleaseDC(hwnd(), dc);
-    DeleteObject(font);
     item.itemWidth = static_cast<UINT>(4 + 16 + 6 + size.cx + 8);
     item.itemHeight = static_cast<UINT>(std::max<LONG>(20, size.cy + 4));
     return true;
@@ -433,10 +437,8 @@ bool TRzShellTree::DrawSendTo(const DRAWITEMSTRUCT& item) {
     if (entry->icon >= 0) {
         ImageList_Draw(SystemImageList(true), entry->icon, dc, item.rcItem.left + 4, top, ILD_TRANSPARENT);
     }
-    NONCLIENTMETRICSW metrics{sizeof(metrics)};
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-    const HFONT font = CreateFontIndirectW(&metrics.lfMenuFont);
-    const HGDIOBJ old = SelectObject(dc, font);
+    const vemora::win::UniqueFont font = MenuFont();
+    const HGDIOBJ old = SelectObject(dc, font.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     RECT text = item.rcItem;
@@ -444,7 +446,6 @@ bool TRzShellTree::DrawSendTo(const DRAWITEMSTRUCT& item) {
     const std::wstring label = vemora::win::Widen(SendToLabel(entry->name));
     DrawTextW(dc, label.c_str(), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     SelectObject(dc, old);
-    DeleteObject(font);
     return true;
 }
 
