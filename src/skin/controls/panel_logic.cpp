@@ -45,17 +45,6 @@ PanelCaptionLayout LayoutDefaultPanelCaption(Rect band, const PanelCaptionSwitch
     return layout;
 }
 
-int SkinnedPanelCaptionX(const Rect& r, int w, TextAlignment alignment) {
-    switch (alignment) {
-        case TextAlignment::taRightJustify:
-            return r.right - w;
-        case TextAlignment::taCenter:
-            return r.left + RectWidth(r) / 2 - w / 2;
-        default:
-            return r.left;
-    }
-}
-
 int DefaultPanelCaptionX(const Rect& band, int w, TextAlignment alignment) {
     switch (alignment) {
         case TextAlignment::taRightJustify:

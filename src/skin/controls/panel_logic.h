@@ -39,9 +39,8 @@ PanelCaptionLayout LayoutSkinnedPanelCaption(Rect r, const PanelCaptionSwitches&
 Rect DefaultCaptionBand(int width, int defaultCaptionHeight, TspSkinBorderStyle border);
 PanelCaptionLayout LayoutDefaultPanelCaption(Rect band, const PanelCaptionSwitches& s);
 
-// Left x of a caption block w wide: the skinned caption by the record's alignment, the
-// built-in one by DefaultAlignment (2 pixels in from the band's left).
-int SkinnedPanelCaptionX(const Rect& r, int w, TextAlignment alignment);
+// Left x of the built-in band's caption block w wide, by DefaultAlignment (2 pixels in from the
+// band's left); the skinned caption goes where AlignTextIn puts it.
 int DefaultPanelCaptionX(const Rect& band, int w, TextAlignment alignment);
 
 // Where a left-button release toggles the switches: the mapped caption rectangle with a

@@ -91,7 +91,7 @@ TEST(PanelCaption, AlignmentPlacesTheCaptionBlock) {
         {TextAlignment::taRightJustify, 79, 79},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SkinnedPanelCaptionX(r, 31, c.alignment), c.skinned) << int(c.alignment);
+        EXPECT_EQ(AlignTextIn(r, {31, 0}, c.alignment).x, c.skinned) << int(c.alignment);
         EXPECT_EQ(DefaultPanelCaptionX(r, 31, c.alignment), c.builtIn) << int(c.alignment);
     }
 }

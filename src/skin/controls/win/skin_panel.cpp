@@ -190,7 +190,7 @@ void TspSkinPanel::DrawSkinnedCaption(DibSection& image, const TspDataSkinPanelC
     SelectObject(dc, TextFont(record.Font));
     const std::string text = Text();
     const int textWidth = text.empty() ? 0 : MeasureText(dc, text).width;
-    const int x = SkinnedPanelCaptionX(layout.text, CaptionBlockWidth(textWidth), record.Alignment);
+    const int x = AlignTextIn(layout.text, {CaptionBlockWidth(textWidth), 0}, record.Alignment).x;
     DrawCaptionBlock(image, layout.text, x, textWidth, ColorOf(record.FontColor));
 }
 
