@@ -180,14 +180,8 @@ bool TRzShellTree::CreateNewFolder() {
     TreeNode* parent = Selected();
     const std::string parentPath = parent && parent->data ? parent->data->FileSystemPath() : std::string();
     SetIgnoreNextChangeNotify();
-    const auto warn = [this](const std::string& text) {
-        if (onWarning) {
-            onWarning(text);
-        } else {
-            MessageBoxW(Hwnd(TopLevelOwner()), vemora::win::Widen(text).c_str(), L"", MB_OK | MB_ICONWARNING);
-        }
-    };
-    const std::string name = CreateNewFolderIn(Namespace(), parentPath, warn);
+    const std::string name =
+        CreateNewFolderIn(Namespace(), parentPath, [this](const std::string& text) { Warn(text); });
     if (name.empty()) return false;
     // The shell may take a moment to see the folder: look again until it does, within the
     // time it is given (longer for the desktop), instead of always waiting that long.
