@@ -118,6 +118,8 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     void ShowContextMenuFor(TreeNode* node, POINT screen);
     bool ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
     ComPtr<IContextMenu> ContextMenuOf(TreeNode& node);
+    // The interface iid of a node's item from its containing folder; null for the desktop.
+    void UIObjectOf(TreeNode& node, REFIID iid, void** out);
     HResult InvokeOffset(IContextMenu& menu, int offset);
 
     ComPtr<IContextMenu> activeMenu_;                // while its popup is open

@@ -30,14 +30,18 @@ vemora::win::UniqueMenu FillMenu(IContextMenu& menu, UINT flags, ShellNamespace&
 
 }  // namespace
 
+void TRzShellTree::UIObjectOf(TreeNode& node, REFIID iid, void** out) {
+    if (!node.data || !node.data->AbsIdList().HasItems()) return;
+    const auto containing = node.data->ContainingFolder();  // a root's is made for this call
+    auto* folder = dynamic_cast<WindowsFolder*>(containing.get());
+    if (!folder) return;
+    LPCITEMIDLIST items[] = {Pidl(node.data->RelIdList())};
+    folder->get()->GetUIObjectOf(Hwnd(Owner()), 1, items, iid, nullptr, out);
+}
+
 ComPtr<IContextMenu> TRzShellTree::ContextMenuOf(TreeNode& node) {
     ComPtr<IContextMenu> menu;
-    if (!node.data || !node.data->AbsIdList().HasItems()) return menu;
-    const auto containing = node.data->ContainingFolder();
-    auto* folder = dynamic_cast<WindowsFolder*>(containing.get());
-    if (!folder) return menu;
-    LPCITEMIDLIST items[] = {Pidl(node.data->RelIdList())};
-    folder->get()->GetUIObjectOf(Hwnd(Owner()), 1, items, IID_IContextMenu, nullptr, menu.PutVoid());
+    UIObjectOf(node, IID_IContextMenu, menu.PutVoid());
     return menu;
 }
 

@@ -224,12 +224,7 @@ void TRzShellTree::HighlightDropNode(TreeNode* node) {
 
 ComPtr<IDataObject> TRzShellTree::DataObjectOf(TreeNode& node) {
     ComPtr<IDataObject> data;
-    if (!node.data || !node.data->AbsIdList().HasItems()) return data;
-    const auto containing = node.data->ContainingFolder();  // a root's is made for this call
-    auto* folder = dynamic_cast<WindowsFolder*>(containing.get());
-    if (!folder) return data;
-    LPCITEMIDLIST items[] = {Pidl(node.data->RelIdList())};
-    folder->get()->GetUIObjectOf(Hwnd(Owner()), 1, items, IID_IDataObject, nullptr, data.PutVoid());
+    UIObjectOf(node, IID_IDataObject, data.PutVoid());
     return data;
 }
 
@@ -243,11 +238,7 @@ ComPtr<IDropTarget> TRzShellTree::DropTargetOf(TreeNode& node) {
         if (desktop) desktop->get()->CreateViewObject(Hwnd(Owner()), IID_IDropTarget, target.PutVoid());
         return target;
     }
-    const auto containing = node.data->ContainingFolder();  // a root's is made for this call
-    auto* folder = dynamic_cast<WindowsFolder*>(containing.get());
-    if (!folder) return target;
-    LPCITEMIDLIST items[] = {Pidl(node.data->RelIdList())};
-    folder->get()->GetUIObjectOf(Hwnd(Owner()), 1, items, IID_IDropTarget, nullptr, target.PutVoid());
+    UIObjectOf(node, IID_IDropTarget, target.PutVoid());
     return target;
 }
 
