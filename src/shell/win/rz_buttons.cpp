@@ -84,15 +84,14 @@ template <typename Paint>
 void AddImage(HIMAGELIST list, Paint paint) {
     const HDC screen = GetDC(nullptr);
     const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 16, 16);
+    const vemora::win::UniqueBitmap bitmap(CreateCompatibleBitmap(screen, 16, 16));
     ReleaseDC(nullptr, screen);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const HGDIOBJ old = SelectObject(dc, bitmap.get());
     FillSolid(dc, {0, 0, 16, 16}, kMaskColor);
     paint(dc);
     SelectObject(dc, old);
     DeleteDC(dc);
-    ImageList_AddMasked(list, bitmap, kMaskColor);
-    DeleteObject(bitmap);
+    ImageList_AddMasked(list, bitmap.get(), kMaskColor);
 }
 
 void Folder(HDC dc, bool enabled) {
@@ -302,20 +301,18 @@ vemora::win::UniqueImageList LoadButtonGlyph(bool ok) {
     vemora::win::UniqueImageList list(ImageList_Create(16, 16, ILC_COLOR24 | ILC_MASK, 1, 0));
     if (!list) return list;
     const wchar_t* name = ok ? L"RZCOMMON_OK" : L"RZCOMMON_CANCEL";
-    if (HRSRC found = FindResourceW(GetModuleHandleW(nullptr), name, MAKEINTRESOURCEW(2)); found) {
-        const HBITMAP bitmap = static_cast<HBITMAP>(
-            LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 16, 16, LR_CREATEDIBSECTION));
-        if (bitmap) {
-            // The bottom-left pixel is the transparent colour, as stock glyphs have it.
-            const HDC dc = CreateCompatibleDC(nullptr);
-            const HGDIOBJ old = SelectObject(dc, bitmap);
-            const COLORREF transparent = GetPixel(dc, 0, 15);
-            SelectObject(dc, old);
-            DeleteDC(dc);
-            ImageList_AddMasked(list.get(), bitmap, transparent);
-            DeleteObject(bitmap);
-            return list;
-        }
+    // LoadImage finds no such resource in a program without it.
+    if (const vemora::win::UniqueBitmap bitmap(static_cast<HBITMAP>(
+            LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 16, 16, LR_CREATEDIBSECTION)));
+        bitmap) {
+        // The bottom-left pixel is the transparent colour, as stock glyphs have it.
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ old = SelectObject(dc, bitmap.get());
+        const COLORREF transparent = GetPixel(dc, 0, 15);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        ImageList_AddMasked(list.get(), bitmap.get(), transparent);
+        return list;
     }
     if (ok) {
         AddImage(list.get(), [](HDC dc) { Check(dc); });

@@ -113,7 +113,8 @@ void TRzShellTree::PaintFrame() {
     OffsetRect(&r, -r.left, -r.top);
     const COLORREF color =
         frame_.color.Resolve([](int index) { return static_cast<std::uint32_t>(GetSysColor(index)); });
-    const HBRUSH brush = CreateSolidBrush(color);
+    const vemora::win::UniqueBrush owned(CreateSolidBrush(color));
+    const HBRUSH brush = owned.get();
     switch (frame_.style) {
         case TFrameStyle::fsFlat:
             FrameRect(dc, &r, brush);
@@ -142,7 +143,6 @@ void TRzShellTree::PaintFrame() {
             DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
             break;
     }
-    DeleteObject(brush);
     ReleaseDC(hwnd(), dc);
 }
 
