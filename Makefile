@@ -1,7 +1,7 @@
 # make run | test | screenshot | bench | fuzz      (see README.md)
 SHELL := /bin/bash
 .DEFAULT_GOAL := run
-.PHONY: run test deps host skin skin-preview win32 win64 winrun native-test wine-test e2e-test screenshot screenshot-menus bench fuzz images mutation clean
+.PHONY: run test deps format-check host skin skin-preview win32 win64 winrun native-test wine-test e2e-test screenshot screenshot-menus bench fuzz images mutation clean
 
 JOBS ?= 2
 # A compiler cache, when there is one, makes rebuilds in fresh clones and other work trees cheap; paths
@@ -62,7 +62,11 @@ e2e-test: winrun
 	tests/e2e/folder_picker.sh build/$(WINRUN)
 	tests/e2e/high_dpi.sh build/$(WINRUN)/Vemora.exe
 
-test: native-test wine-test e2e-test
+# Every C++ source as .clang-format has it.
+format-check: deps
+	@scripts/check-format.sh
+
+test: format-check native-test wine-test e2e-test
 
 screenshot: winrun
 	scripts/screenshot.sh build/$(WINRUN)/Vemora.exe build/screenshot.png

@@ -34,8 +34,8 @@ class Rows : public win::VirtualListView::Source, public TRzListView::CheckState
 class ListWindow : public win::Window {
   public:
     bool Create() {
-        return Window::Create(L"VemoraListCheckEditTest", L"list test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 40,
-                              40, 360, 200, nullptr);
+        return Window::Create(L"VemoraListCheckEditTest", L"list test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                              40, 40, 360, 200, nullptr);
     }
 };
 
@@ -108,12 +108,22 @@ TEST_F(ListCheckEditTest, BoxChangesAskFirstTellAfterAndShowTheOwnersState) {
         Log log;
         std::vector<bool> checked;
     } kCases[] = {
-        {"a click on row 0's box checks it", kClickOnBox, true, {"changing 0 on", "change 0"}, {true, true, false}},
+        {"a click on row 0's box checks it",
+         kClickOnBox,
+         true,
+         {"changing 0 on", "change 0"},
+         {true, true, false}},
         {"refused: the box stays as it was", kClickOnBox, false, {"changing 0 off"}, {true, true, false}},
-        {"Space turns the focused row's box round", kSpaceOnFocused, true, {"changing 0 off", "change 0"},
+        {"Space turns the focused row's box round",
+         kSpaceOnFocused,
+         true,
+         {"changing 0 off", "change 0"},
          {false, true, false}},
         {"Space refused", kSpaceOnFocused, false, {"changing 0 on"}, {false, true, false}},
-        {"assigning from code goes the same way", kAssigned, true, {"changing 2 on", "change 2"},
+        {"assigning from code goes the same way",
+         kAssigned,
+         true,
+         {"changing 2 on", "change 2"},
          {false, true, true}},
     };
     for (const auto& c : kCases) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "skin/controls/custom_control.h"
-#include "skin/draw/morph.h"
 #include "skin/draw/geometry.h"
+#include "skin/draw/morph.h"
 
 namespace vemora::skin {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "skin/controls/custom_control.h"
-#include "skin/draw/morph.h"
 #include "skin/data/skin_controls.h"
 #include "skin/draw/geometry.h"
+#include "skin/draw/morph.h"
 
 namespace vemora::skin {
 
