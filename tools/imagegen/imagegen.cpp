@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "shapes.h"
+
 namespace {
 
 struct Rgba {
@@ -86,35 +88,19 @@ class Canvas {
     std::vector<Rgba> px_;
 };
 
-// A shape answers whether a point (in pixel units, y down) lies inside it.
-using Shape = std::function<bool(double, double)>;
+using vemora::gen::Shape;
 
 // Inclusive pixel rectangle.
 Shape box(int x0, int y0, int x1, int y1) {
-    return [=](double x, double y) { return x >= x0 && x <= x1 + 1 && y >= y0 && y <= y1 + 1; };
+    return vemora::gen::Box(x0, y0, x1 + 1, y1 + 1);
 }
 
+// Closed rectangle: a right or bottom edge through pixel centres keeps those pixels.
 Shape rectF(double x0, double y0, double x1, double y1) {
     return [=](double x, double y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
 }
 
-Shape disk(double cx, double cy, double r) {
-    return [=](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
-}
-
 using Points = std::vector<std::pair<double, double>>;
-
-Shape poly(Points pts) {
-    return [pts = std::move(pts)](double x, double y) {
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            auto [xi, yi] = pts[i];
-            auto [xj, yj] = pts[j];
-            if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
-        }
-        return in;
-    };
-}
 
 // Almond (eye) shape: two overlapping circles, half width hw, half height hh.
 Shape lens(double cx, double cy, double hw, double hh) {
@@ -125,13 +111,6 @@ Shape lens(double cx, double cy, double hw, double hh) {
         double up = y - (cy - d), down = y - (cy + d);
         return dx * dx + up * up <= r * r && dx * dx + down * down <= r * r;
     };
-}
-
-Shape any(Shape a, Shape b) {
-    return [=](double x, double y) { return a(x, y) || b(x, y); };
-}
-Shape both(Shape a, Shape b) {
-    return [=](double x, double y) { return a(x, y) && b(x, y); };
 }
 
 bool hit(const Shape& s, int x, int y) {
@@ -217,7 +196,7 @@ void document(Canvas& c, bool faded) {
 Canvas created() {
     Canvas c(16, 16);
     document(c, false);
-    haloed(c, any(box(11, 9, 12, 14), box(9, 11, 14, 12)), kGreen, kGreenDark);
+    haloed(c, vemora::gen::Either(box(11, 9, 12, 14), box(9, 11, 14, 12)), kGreen, kGreenDark);
     return c;
 }
 
@@ -277,8 +256,9 @@ Canvas modified() {
 
 // Arrow for the rename pair; points right (out of the sheet) or left (into it).
 Shape renameArrow(bool outward) {
-    if (outward) return any(box(8, 11, 11, 12), poly({{11, 8}, {15, 12}, {11, 16}}));
-    return any(box(12, 11, 14, 12), poly({{12, 8}, {8, 12}, {12, 16}}));
+    if (outward)
+        return vemora::gen::Either(box(8, 11, 11, 12), vemora::gen::Polygon({{11, 8}, {15, 12}, {11, 16}}));
+    return vemora::gen::Either(box(12, 11, 14, 12), vemora::gen::Polygon({{12, 8}, {8, 12}, {12, 16}}));
 }
 
 Canvas renamedOld() {
@@ -296,8 +276,8 @@ Canvas renamedNew() {
 }
 
 void closedFolder(Canvas& c) {
-    Shape tab = poly({{1, 2}, {6, 2}, {8, 4}, {1, 4}});
-    framed(c, any(tab, box(1, 3, 14, 13)), kYellowDark, kFolderLine);
+    Shape tab = vemora::gen::Polygon({{1, 2}, {6, 2}, {8, 4}, {1, 4}});
+    framed(c, vemora::gen::Either(tab, box(1, 3, 14, 13)), kYellowDark, kFolderLine);
     framed(c, box(1, 5, 14, 13), kYellow, kFolderLine);
     fill(c, box(2, 6, 13, 6), kYellowLight);
 }
@@ -310,17 +290,17 @@ Canvas folder() {
 
 Canvas openFolder() {
     Canvas c(16, 16);
-    Shape tab = poly({{1, 2}, {6, 2}, {8, 4}, {1, 4}});
-    framed(c, any(tab, box(1, 3, 12, 13)), kYellowDark, kFolderLine);
+    Shape tab = vemora::gen::Polygon({{1, 2}, {6, 2}, {8, 4}, {1, 4}});
+    framed(c, vemora::gen::Either(tab, box(1, 3, 12, 13)), kYellowDark, kFolderLine);
     framed(c, box(3, 5, 10, 9), kPaper, kText);
-    framed(c, poly({{4, 7}, {16, 7}, {13, 14}, {1, 14}}), kYellow, kFolderLine);
-    fill(c, poly({{5, 8}, {14.2, 8}, {13.8, 9}, {4.6, 9}}), kYellowLight);
+    framed(c, vemora::gen::Polygon({{4, 7}, {16, 7}, {13, 14}, {1, 14}}), kYellow, kFolderLine);
+    fill(c, vemora::gen::Polygon({{5, 8}, {14.2, 8}, {13.8, 9}, {4.6, 9}}), kYellowLight);
     return c;
 }
 
 Canvas save() {
     Canvas c(16, 16);
-    framed(c, poly({{1, 1}, {13, 1}, {15, 3}, {15, 15}, {1, 15}}), kBlue, kBlueDark);
+    framed(c, vemora::gen::Polygon({{1, 1}, {13, 1}, {15, 3}, {15, 15}, {1, 15}}), kBlue, kBlueDark);
     fill(c, box(4, 1, 11, 5), kBlueDark);
     fill(c, box(5, 2, 11, 5), kMetal);
     fill(c, box(9, 2, 10, 4), kBlueDark);
@@ -331,8 +311,11 @@ Canvas save() {
 }
 
 void helpBall(Canvas& c) {
-    framed(c, disk(8, 8, 8.0), kBlue, kBlueDark);
-    fill(c, both(disk(8, 8, 7.0), both(disk(6.5, 5.5, 5.0), [](double, double y) { return y < 8; })),
+    framed(c, vemora::gen::Disk(8, 8, 8.0), kBlue, kBlueDark);
+    fill(c,
+         vemora::gen::Both(
+             vemora::gen::Disk(8, 8, 7.0),
+             vemora::gen::Both(vemora::gen::Disk(6.5, 5.5, 5.0), [](double, double y) { return y < 8; })),
          kBlueSheen);
     fill(c,
          pattern(5, 3,
@@ -383,14 +366,15 @@ Canvas update() {
     // head's underside (top right of the hole) keeps its edge.
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if (hit(disk(8, 9, 4.3), x, y) && (x < 8 || y >= 8) && sameColour(c.at(x, y), kGreenDark))
+            if (hit(vemora::gen::Disk(8, 9, 4.3), x, y) && (x < 8 || y >= 8) &&
+                sameColour(c.at(x, y), kGreenDark))
                 c.set(x, y, kClear);
     return c;
 }
 
 Canvas greyDot() {
     Canvas c(16, 16);
-    haloed(c, disk(8, 8, 3.0), kGrey, kGreyDark);
+    haloed(c, vemora::gen::Disk(8, 8, 3.0), kGrey, kGreyDark);
     return c;
 }
 
@@ -470,8 +454,9 @@ const MotifColours kMotifTrueColour{kFolderLine, kYellowDark, kYellow,   kYellow
 
 void motif(Canvas& c, const MotifColours& k) {
     const double s = c.width() / 16.0;
-    Shape tab = poly({{0.5 * s, 1.5 * s}, {6 * s, 1.5 * s}, {8 * s, 3.5 * s}, {0.5 * s, 3.5 * s}});
-    framed(c, any(tab, rectF(0.5 * s, 3 * s, 15.5 * s, 15 * s)), k.back, k.line);
+    Shape tab =
+        vemora::gen::Polygon({{0.5 * s, 1.5 * s}, {6 * s, 1.5 * s}, {8 * s, 3.5 * s}, {0.5 * s, 3.5 * s}});
+    framed(c, vemora::gen::Either(tab, rectF(0.5 * s, 3 * s, 15.5 * s, 15 * s)), k.back, k.line);
     framed(c, rectF(0.5 * s, 5 * s, 15.5 * s, 15 * s), k.front, k.line);
     fill(c, rectF(1.5 * s, 6 * s, 14.5 * s, 7 * s), k.frontLight);
 
@@ -480,13 +465,13 @@ void motif(Canvas& c, const MotifColours& k) {
     Shape eye = lens(ex, ey, 5.4 * s, 3.4 * s);
     haloed(c, eye, k.white, k.eyeLine);
     if (s > 1) {
-        framed(c, both(eye, disk(ex, ey, 2.5 * s)), k.iris, k.irisDark);
-        fill(c, disk(ex, ey, 1.0 * s), k.pupil);
+        framed(c, vemora::gen::Both(eye, vemora::gen::Disk(ex, ey, 2.5 * s)), k.iris, k.irisDark);
+        fill(c, vemora::gen::Disk(ex, ey, 1.0 * s), k.pupil);
         int hx = int(ex - 1.5 * s), hy = int(ey - 1.5 * s);
         fill(c, box(hx, hy, hx + 1, hy + 1), k.white);
     } else {
         // At 16 pixels a ring would swallow the iris: flat iris, 2x2 pupil, one glint.
-        fill(c, disk(ex, ey, 2.0), k.iris);
+        fill(c, vemora::gen::Disk(ex, ey, 2.0), k.iris);
         fill(c, box(7, 9, 8, 10), k.pupil);
         c.set(7, 9, k.white);
     }
@@ -507,8 +492,9 @@ Canvas browseGlyph() {
 
 Canvas updateGlyph() {
     Canvas c(16, 16);
-    Shape arrow = any(poly({{8, 1.5}, {14.5, 8}, {1.5, 8}}), box(6, 8, 9, 10));
-    haloed(c, any(arrow, box(2, 12, 13, 13)), kGreen, kGreenDark);
+    Shape arrow =
+        vemora::gen::Either(vemora::gen::Polygon({{8, 1.5}, {14.5, 8}, {1.5, 8}}), box(6, 8, 9, 10));
+    haloed(c, vemora::gen::Either(arrow, box(2, 12, 13, 13)), kGreen, kGreenDark);
     return c;
 }
 

@@ -6,9 +6,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
-#include <vector>
 
+#include "shapes.h"
 #include "skin/draw/geometry.h"
 #include "skin/draw/image.h"
 
@@ -32,30 +31,17 @@ constexpr int32_t ColorValue(Rgb c) {
     return int32_t(c.b) << 16 | int32_t(c.g) << 8 | int32_t(c.r);
 }
 
-// Pixel (x, y) covers [x, x + 1) × [y, y + 1); a shape says whether a point lies inside.
-using Shape = std::function<bool(double x, double y)>;
-
-struct Radii {
-    double topLeft = 0;
-    double topRight = 0;
-    double bottomRight = 0;
-    double bottomLeft = 0;
-};
-inline Radii AllCorners(double r) {
-    return Radii{r, r, r, r};
-}
-inline Radii TopCorners(double r) {
-    return Radii{r, r, 0, 0};
-}
-
-Shape Box(double left, double top, double right, double bottom);
-Shape RoundBox(double left, double top, double right, double bottom, Radii radii);
-Shape Disk(double cx, double cy, double radius);
-// A stroke of the given width between two points, with round ends.
-Shape Stroke(double x0, double y0, double x1, double y1, double width);
-Shape Polygon(std::vector<std::pair<double, double>> points);
-Shape Either(Shape a, Shape b);
-Shape Without(Shape a, Shape cut);
+using vemora::gen::AllCorners;
+using vemora::gen::Box;
+using vemora::gen::Disk;
+using vemora::gen::Either;
+using vemora::gen::Polygon;
+using vemora::gen::Radii;
+using vemora::gen::RoundBox;
+using vemora::gen::Shape;
+using vemora::gen::Stroke;
+using vemora::gen::TopCorners;
+using vemora::gen::Without;
 
 // Colour of a painted pixel, by its position.
 using Paint = std::function<Rgb(int x, int y)>;
