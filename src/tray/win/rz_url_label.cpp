@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "tray/url_target.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -30,13 +31,6 @@ class SystemLauncher : public UrlLauncher {
     }
 };
 
-int ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
-
 }  // namespace
 
 UrlLauncher& SystemUrlLauncher() {
@@ -53,9 +47,8 @@ bool TRzURLLabel::Create(HWND parent, int x, int y, int w, int h, std::string_vi
     if (!Label::Create(parent, x, y, w, h, caption, SS_NOTIFY)) {
         return false;
     }
-    font_.reset(CreateFontW(-MulDiv(11, ScreenDpi(), 96), 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH, L"Verdana"));
+    font_ =
+        win::MakeFont({.face = L"Verdana", .height = -MulDiv(11, win::ScreenDpi(), 96), .underline = true});
     SetFont(font_.get());
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "win/gdi.h"
+
 namespace vemora::skin {
 namespace {
 
@@ -40,10 +42,9 @@ Rect FromRECT(const RECT& r) {
 
 void CopyScreenArea(int x, int y, const DibSection& bitmap) {
     if (bitmap.IsEmpty()) return;
-    HDC screen = GetDC(nullptr);
+    const win::ClientDc screen;
     if (!screen) return;
-    BitBlt(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height(), screen, x, y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    BitBlt(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height(), screen.get(), x, y, SRCCOPY);
 }
 
 bool SetWindowAlpha(HWND window, int alpha) {
