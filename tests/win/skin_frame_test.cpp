@@ -2,6 +2,8 @@
 // test, size limits, the pixels on screen, and the caption buttons driven by messages.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "skin/draw/win/regions.h"
 #include "skin/frame/frame_geometry.h"
 #include "skin/hints/win/skin_hint.h"
@@ -178,6 +180,66 @@ TEST_F(SkinFrameTest, MaximizeFillsTheWorkAreaAndRestoresTheBounds) {
     EXPECT_EQ(b.top, before.top);
     EXPECT_EQ(b.right, before.right);
     EXPECT_EQ(b.bottom, before.bottom);
+}
+
+// Every way in and out of the maximized state goes through the frame: the platform's own
+// maximize never stays, the restore returns the bounds from before, and the button's glyph
+// (the frame's state) agrees.
+TEST_F(SkinFrameTest, EveryMaximizeAndRestorePathKeepsTheUsersBounds) {
+    const HWND w = form->hwnd();
+    const auto captionDblClk = [&] {
+        const Point p = Centre("caption");
+        SendMessageW(w, WM_NCLBUTTONDBLCLK, HitTest(p), ScreenPoint(p));
+        SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(-1, -1));
+    };
+    const auto button = [&] { Click(Centre("maximizebutton")); };
+    const auto sysMaximize = [&] { SendMessageW(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0); };
+    const auto sysRestore = [&] { SendMessageW(w, WM_SYSCOMMAND, SC_RESTORE, 0); };
+    const auto showMaximized = [&] { ShowWindow(w, SW_MAXIMIZE); };
+    const struct {
+        const char* name;
+        std::function<void()> maximize, restore;
+    } cases[] = {
+        {"caption double-click twice", captionDblClk, captionDblClk},
+        {"button, then caption", button, captionDblClk},
+        {"SC_MAXIMIZE, SC_RESTORE", sysMaximize, sysRestore},
+        {"caption, then SC_RESTORE", captionDblClk, sysRestore},
+        {"ShowWindow (Win+Up), then the button", showMaximized, button},
+        {"SC_MAXIMIZE, then the button", sysMaximize, button},
+    };
+    const RECT before = Bounds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.maximize();
+        PumpFor(100);
+        EXPECT_EQ(form->Frame().Form().FrameState(), skin::kFrameMaximized);
+        EXPECT_FALSE(IsZoomed(w));
+        const RECT maximized = Bounds();
+        EXPECT_GT(maximized.right - maximized.left, before.right - before.left);
+        c.restore();
+        PumpFor(100);
+        EXPECT_EQ(form->Frame().Form().FrameState(), skin::kFrameNormal);
+        EXPECT_FALSE(IsZoomed(w));
+        const RECT after = Bounds();
+        EXPECT_TRUE(EqualRect(&after, &before))
+            << after.left << "," << after.top << "," << after.right << "," << after.bottom;
+    }
+}
+
+// The taskbar's window menu offers restore, not maximize, while the frame is maximized.
+TEST_F(SkinFrameTest, PlatformSystemMenuFollowsTheFrameState) {
+    const HWND w = form->hwnd();
+    const HMENU menu = GetSystemMenu(w, FALSE);
+    ASSERT_NE(menu, nullptr);
+    const auto grayed = [&](UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    SendMessageW(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, TRUE));
+    EXPECT_TRUE(grayed(SC_MAXIMIZE));
+    EXPECT_FALSE(grayed(SC_RESTORE));
+    SendMessageW(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+    SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, TRUE));
+    EXPECT_FALSE(grayed(SC_MAXIMIZE));
+    EXPECT_TRUE(grayed(SC_RESTORE));
 }
 
 TEST_F(SkinFrameTest, CloseButtonAsksBeforeClosing) {

@@ -155,6 +155,7 @@ void TFormVemora::CreateControls() {
         skin::CopyRect(one, {0, 0, 16, 16}, glyphStrip, {glyph * 16, 0, glyph * 16 + 16, 16});
         button.SetGlyph(std::move(one));
         spSkinHint1->Add(button.hwnd(), hint);
+        button.Hint = hint;
         button.OnClick = [this, click] { (this->*click)(); };
     };
     glyphButton(BTNSelDir, 320, 19, 41, 25, "", 0, "选择要监视的目录", &TFormVemora::BTNSelDirClick);
@@ -172,10 +173,12 @@ void TFormVemora::CreateControls() {
     bStart.Create(panel, Scale(416), Scale(173), Scale(75), Scale(21), "开始");
     bStart.OnClick = [this] { bStartClick(); };
     spSkinHint1->Add(bStart.hwnd(), "开始监控当前设定的目录");
+    bStart.Hint = "开始监控当前设定的目录";
     bStop.Create(panel, Scale(501), Scale(172), Scale(75), Scale(22), "停止");
     bStop.OnClick = [this] { bStopClick(); };
     bStop.SetEnabled(false);
     spSkinHint1->Add(bStop.hwnd(), "停止监控当前设定的目录");
+    bStop.Hint = "停止监控当前设定的目录";
 
     const shell::TRzListView::Column kColumns[] = {{"", Scale(18)},
                                                    {"时间", Scale(120)},
@@ -189,7 +192,9 @@ void TFormVemora::CreateControls() {
     RzLWMsg.SetImages(ImageMsg.List());
     RzLWMsg.SetSource(this);
     RzLWMsg.SetAlphaSortAll(true);
-    RzLWMsg.SetFillLastColumn(false);  // the last column sizes itself (LayOut)
+    // The last column takes what the others leave, again whenever the width changes (the
+    // vertical scroll bar coming or going too), so no horizontal bar appears for nothing.
+    RzLWMsg.SetFillLastColumn(true);
     RzLWMsg.onSortRows = [this](int column, shell::SortDirection direction, int keepRow) {
         return SortRows(column, direction, keepRow);
     };
@@ -307,7 +312,6 @@ void TFormVemora::LayOut() {
     MoveWindow(spSkinPanel1.hwnd(), 0, 0, client.right, panelHeight, TRUE);
     MoveWindow(RzLWMsg.hwnd(), 0, panelHeight, client.right,
                std::max(0L, client.bottom - panelHeight - statusHeight), TRUE);
-    RzLWMsg.FitLastColumn();
 }
 
 void TFormVemora::SetWarning(std::string warning) {

@@ -3,11 +3,13 @@
 #include <uxtheme.h>
 #include <windowsx.h>
 
+#include <cstdlib>
 #include <unordered_map>
 
 #include "shell/drive_watch.h"
 #include "shell/shell_keys.h"
 #include "shell/shell_ops.h"
+#include "shell/wheel_scroll.h"
 #include "shell/win/device_change_handler.h"
 #include "shell/win/windows_namespace.h"
 #include "win/text.h"
@@ -500,12 +502,15 @@ LRESULT TRzShellTree::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             UINT lines = 3;
             SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
             wheelDelta_ += GET_WHEEL_DELTA_WPARAM(wp);
-            for (; wheelDelta_ >= WHEEL_DELTA; wheelDelta_ -= WHEEL_DELTA) {
-                for (UINT i = 0; i < lines; ++i) SendMessageW(hwnd(), WM_VSCROLL, SB_LINEUP, 0);
-            }
-            for (; wheelDelta_ <= -WHEEL_DELTA; wheelDelta_ += WHEEL_DELTA) {
-                for (UINT i = 0; i < lines; ++i) SendMessageW(hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
-            }
+            // "One screen per notch" is a line count of UINT_MAX: it scrolls a page, not lines.
+            const WheelScroll scroll =
+                TakeWheelScroll(wheelDelta_, lines, static_cast<int>(TreeView_GetVisibleCount(hwnd())));
+            const auto send = [this](int count, WPARAM up, WPARAM down) {
+                for (int i = 0; i < std::abs(count); ++i)
+                    SendMessageW(hwnd(), WM_VSCROLL, count > 0 ? up : down, 0);
+            };
+            send(scroll.lines, SB_LINEUP, SB_LINEDOWN);
+            send(scroll.pages, SB_PAGEUP, SB_PAGEDOWN);
             return 0;
         }
         case WM_KEYDOWN: {

@@ -20,6 +20,26 @@ RECT BoundsOf(HWND hwnd, HWND parent) {
     return r;
 }
 
+// The owner is disabled while the picker runs and enabled again however the run ends, a
+// failure while the tree fills included: a window left disabled takes no input at all.
+class OwnerDisabled {
+  public:
+    explicit OwnerDisabled(HWND owner) : owner_(owner && IsWindowEnabled(owner) ? owner : nullptr) {
+        if (owner_) EnableWindow(owner_, FALSE);
+    }
+    ~OwnerDisabled() { Release(); }
+    OwnerDisabled(const OwnerDisabled&) = delete;
+    OwnerDisabled& operator=(const OwnerDisabled&) = delete;
+
+    void Release() {
+        if (owner_) EnableWindow(owner_, TRUE);
+        owner_ = nullptr;
+    }
+
+  private:
+    HWND owner_;
+};
+
 }  // namespace
 
 TRzSelectFolderForm::TRzSelectFolderForm(ShellNamespace& ns) : ShellTree(ns), ns_(ns) {}
@@ -218,8 +238,7 @@ void TRzSelectFolderForm::PlaceOnScreen() {
 
 int TRzSelectFolderForm::ShowModal() {
     modalResult_ = 0;
-    const bool disableOwner = owner_ && IsWindowEnabled(owner_);
-    if (disableOwner) EnableWindow(owner_, FALSE);
+    OwnerDisabled ownerDisabled(owner_);
     PlaceOnScreen();
     ShowWindow(hwnd(), WindowState == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
                        : WindowState == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
@@ -240,7 +259,7 @@ int TRzSelectFolderForm::ShowModal() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    if (disableOwner) EnableWindow(owner_, TRUE);
+    ownerDisabled.Release();  // before the form hides, so the owner takes the activation back
     if (OnFormClose) OnFormClose(*this);
     if (IsWindow(hwnd())) ShowWindow(hwnd(), SW_HIDE);
     SetCursor(waiting);

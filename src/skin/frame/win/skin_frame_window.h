@@ -60,6 +60,10 @@ class SkinFrameWindow : private FramePlatform {
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Previous(UINT msg, WPARAM wp, LPARAM lp);
     bool HandleMouse(UINT msg, WPARAM wp, LPARAM lp);
+    // True when the frame carried out the system command itself.
+    bool FrameSysCommand(WPARAM command);
+    void AdoptPlatformMaximize();
+    void MatchSystemMenu(HMENU menu);
 
     void SetLayered(bool layered);
     void FadeIn();
