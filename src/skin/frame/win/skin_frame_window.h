@@ -60,6 +60,7 @@ class SkinFrameWindow : private FramePlatform {
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Previous(UINT msg, WPARAM wp, LPARAM lp);
     bool HandleMouse(UINT msg, WPARAM wp, LPARAM lp);
+    void MouseTick();
 
     void SetLayered(bool layered);
     void FadeIn();
@@ -106,6 +107,7 @@ class SkinFrameWindow : private FramePlatform {
     bool active_ = false;
     bool alphaBlend_ = false;
     bool morphTimer_ = false, mouseTimer_ = false;
+    bool trackingNcLeave_ = false;
     win::UniqueIcon smallIcon_;
     win::UniqueFont captionFont_, defCaptionFont_, defInactiveCaptionFont_;
 };
