@@ -13,12 +13,13 @@ caption='Vemora V2.8'
 . "$root/tests/e2e/x_display.sh"
 x_display_start
 
-# The Linux process whose command line names the program.
+# The Linux process of a Windows program: its command line, as Wine sets it, names the
+# program by its Windows path (Z:\...\NAME), unlike the scripts that started it.
 pid_of() {
   local name=$1
   for _ in $(seq 300); do
     for dir in /proc/[0-9]*; do
-      if tr '\0' ' ' <"$dir/cmdline" 2>/dev/null | grep -q "$name"; then
+      if { tr "\\0" " " <"$dir/cmdline"; } 2>/dev/null | grep -qF "\\$name"; then
         echo "${dir#/proc/}"
         return 0
       fi
@@ -49,7 +50,7 @@ measure() {
 x_wait_window "$caption" >/dev/null || { echo "idle: Vemora's window did not appear" >&2; exit 1; }
 x_wait_window 'plain idle window' >/dev/null || { echo "idle: the plain window did not appear" >&2; exit 1; }
 vemora=$(pid_of 'Vemora.exe')
-plain=$(pid_of 'vemora_win_bench.exe idle')
+plain=$(pid_of 'vemora_win_bench.exe')
 xdotool mousemove 1020 760
 sleep 2   # start-up work settles
 measure shown
