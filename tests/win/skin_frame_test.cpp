@@ -290,6 +290,50 @@ TEST_F(SkinFrameTest, ObjectHintsAreOffInVemoraAndFollowThePointerWhenSwitchedOn
     EXPECT_TRUE(PumpUntil([&] { return !shown(); }, 5000)) << "leaving the window hides it";
 }
 
+// The timer messages the thread receives within ms, every window's.
+int TimerMessagesWithin(unsigned ms) {
+    int timers = 0;
+    const ULONGLONG deadline = GetTickCount64() + ms;
+    while (GetTickCount64() < deadline) {
+        MSG msg{};
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            continue;
+        }
+        timers += msg.message == WM_TIMER;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return timers;
+}
+
+// An idle window wakes for nothing: once the pointer has left a caption button, and whenever
+// the window is hidden (the hot key), even with the pointer where the button was.
+TEST_F(SkinFrameTest, NoTimerTicksWhileTheWindowIsIdleOrHidden) {
+    const RECT b = Bounds();
+    const POINT away{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2};
+    ASSERT_FALSE(PtInRect(&b, away));
+    const Point close = Centre("closebutton");
+    const struct {
+        const char* name;
+        bool hide;
+    } kCases[] = {{"shown, the pointer away", false}, {"hidden", true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (!IsWindowVisible(form->hwnd())) ShowWindow(form->hwnd(), SW_SHOW);
+        SetCursorPos(b.left + close.x, b.top + close.y);
+        ASSERT_EQ(HitTest(close), skin::kHtObject);  // the hover tick runs
+        if (c.hide) {
+            SendMessageW(form->hwnd(), WM_HOTKEY, 0, MAKELPARAM(MOD_ALT | MOD_CONTROL, 'M'));
+            ASSERT_FALSE(IsWindowVisible(form->hwnd()));
+        } else {
+            SetCursorPos(away.x, away.y);
+        }
+        PumpFor(200);  // a last tick finds nothing to follow
+        EXPECT_EQ(TimerMessagesWithin(700), 0);
+    }
+}
+
 TEST_F(SkinFrameTest, RepeatedResizesLeakNoGdiObjects) {
     const auto resize = [&](int i) {
         SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i, 450 + i, SWP_NOMOVE | SWP_NOZORDER);

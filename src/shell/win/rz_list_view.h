@@ -111,6 +111,10 @@ class TRzCustomListView : public win::VirtualListView {
     POINT TopLeftOnScreen() const;
     bool AllowsLabelEditNow(int item) const;
     int CheckBoxHit(LPARAM at) const;
+    void KeepSingleSelection(int item);
+    void SelectAndFocus(int item);
+    bool NavigateByKey(WPARAM key);
+    LRESULT PressOnRow(UINT msg, WPARAM wp, LPARAM lp);
 
     HeaderSortToggle toggle_;
     int sortColumn_ = -1;
@@ -120,6 +124,7 @@ class TRzCustomListView : public win::VirtualListView {
     bool headerDefaultDrawing_ = true;
     shell::HeaderSortDisplayMode displayMode_ = shell::HeaderSortDisplayMode::hsdmRightOfText;
     ListBackground background_;
+    int selectedItem_ = -1;  // the one selected row, as the list view last reported it
     bool menuShownForClick_ = false;
     UINT menuKeyDown_ = 0;  // the menu key whose release is ours too
     WheelStep wheel_;

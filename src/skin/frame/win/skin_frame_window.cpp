@@ -165,8 +165,9 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                     SetLayered(true);
                     if (SetWindowAlpha(host_, 0)) SetTimer(host_, kAlphaTimerId, 1, nullptr);
                 }
-            } else if (alphaBlend_) {
-                SetLayered(false);
+            } else {
+                if (alphaBlend_) SetLayered(false);
+                form_.OnHide();
             }
             return Previous(msg, wp, lp);
         case WM_SETCURSOR:
@@ -232,9 +233,7 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 return 0;
             }
             if (wp == kMouseTimerId) {
-                POINT cursor{};
-                GetCursorPos(&cursor);
-                form_.OnMouseTimer({cursor.x, cursor.y});
+                MouseTick();
                 return 0;
             }
             return Previous(msg, wp, lp);
@@ -258,6 +257,11 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             form_.OnEnterSizeMove(fullDrag != FALSE);
             return Previous(msg, wp, lp);
         }
+        case WM_NCMOUSELEAVE:
+            // Off the frame: the hover ends now rather than at the next tick, which stops.
+            trackingNcLeave_ = false;
+            if (mouseTimer_) MouseTick();
+            return Previous(msg, wp, lp);
         case WM_EXITSIZEMOVE:
             form_.OnExitSizeMove();
             return Previous(msg, wp, lp);
@@ -338,6 +342,10 @@ bool SkinFrameWindow::HandleMouse(UINT msg, WPARAM wp, LPARAM lp) {
     const int hit = static_cast<int>(wp);
     switch (msg) {
         case WM_NCMOUSEMOVE:
+            if (!trackingNcLeave_) {
+                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | TME_NONCLIENT, host_, 0};
+                trackingNcLeave_ = TrackMouseEvent(&track) != FALSE;
+            }
             form_.OnNcMouseMove(p);
             return true;
         case WM_NCLBUTTONDOWN:
@@ -376,6 +384,16 @@ bool SkinFrameWindow::HandleMouse(UINT msg, WPARAM wp, LPARAM lp) {
         default:
             return false;
     }
+}
+
+void SkinFrameWindow::MouseTick() {
+    if (!IsWindowVisible(host_)) {
+        form_.OnHide();
+        return;
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    form_.OnMouseTimer({cursor.x, cursor.y});
 }
 
 void SkinFrameWindow::SetLayered(bool layered) {

@@ -64,6 +64,7 @@ class SkinFrameWindow : private FramePlatform {
     bool FrameSysCommand(WPARAM command);
     void AdoptPlatformMaximize();
     void MatchSystemMenu(HMENU menu);
+    void MouseTick();
 
     void SetLayered(bool layered);
     void FadeIn();
@@ -110,6 +111,7 @@ class SkinFrameWindow : private FramePlatform {
     bool active_ = false;
     bool alphaBlend_ = false;
     bool morphTimer_ = false, mouseTimer_ = false;
+    bool trackingNcLeave_ = false;
     win::UniqueIcon smallIcon_;
     win::UniqueFont captionFont_, defCaptionFont_, defInactiveCaptionFont_;
 };
