@@ -199,7 +199,7 @@ void TRzCustomListView::InvalidateHeaderItem(int column) {
 }
 
 void TRzCustomListView::OpenTheme() {
-    theme_.reset(IsThemeActive() && IsAppThemed() ? OpenThemeData(Header(), L"HEADER") : nullptr);
+    theme_.reset(win::ThemesActive() ? win::OpenThemeData(Header(), L"HEADER") : nullptr);
 }
 
 void TRzCustomListView::DrawHeaderItem(const DRAWITEMSTRUCT& draw) {
@@ -213,7 +213,7 @@ void TRzCustomListView::DrawHeaderItem(const DRAWITEMSTRUCT& draw) {
                               ? HIS_PRESSED
                           : column == hotHeaderItem_ ? HIS_HOT
                                                      : HIS_NORMAL;
-        DrawThemeBackground(theme_.get(), dc, HP_HEADERITEM, state, &r, nullptr);
+        win::DrawThemeBackground(theme_.get(), dc, HP_HEADERITEM, state, &r, nullptr);
     } else {
         InflateRect(&r, -2, -2);
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));

@@ -16,6 +16,7 @@
 #include "win/controls/popup_menu.h"
 #include "win/controls/virtual_list_view.h"
 #include "win/handles.h"
+#include "win/theme_api.h"
 
 namespace vemora::shell {
 
@@ -93,7 +94,7 @@ class TRzCustomListView : public win::VirtualListView {
     struct ThemeTraits {
         static HTHEME Invalid() { return nullptr; }
         static bool IsValid(HTHEME h) { return h != nullptr; }
-        static void Close(HTHEME h) { CloseThemeData(h); }
+        static void Close(HTHEME h) { win::CloseThemeData(h); }
     };
     static LRESULT CALLBACK HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
                                        DWORD_PTR data);

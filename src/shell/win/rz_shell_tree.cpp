@@ -1,6 +1,5 @@
 #include "shell/win/rz_shell_tree.h"
 
-#include <uxtheme.h>
 #include <windowsx.h>
 
 #include <cstdlib>
@@ -12,7 +11,9 @@
 #include "shell/wheel_scroll.h"
 #include "shell/win/device_change_handler.h"
 #include "shell/win/windows_namespace.h"
+#include "win/system_library.h"
 #include "win/text.h"
+#include "win/theme_api.h"
 
 namespace vemora::shell::win {
 namespace {
@@ -87,7 +88,7 @@ void TRzShellTree::SetShowRoot(bool show) {
 bool TRzShellTree::DrawsOwnFrame() const {
     if (!frame_.visible || frame_.style == TFrameStyle::fsNone) return false;
     // With the XP preference a themed system draws its own themed border.
-    return !(frame_.framing == TFramingPreference::fpXPThemes && IsAppThemed() && IsThemeActive());
+    return !(frame_.framing == TFramingPreference::fpXPThemes && vemora::win::ThemesActive());
 }
 
 void TRzShellTree::SetFrame(const TreeFrameLook& frame) {
@@ -275,9 +276,9 @@ namespace {
 bool Connected(char letter) {
     static const auto get = [] {
         using Get = DWORD(WINAPI*)(LPCWSTR, LPWSTR, LPDWORD);
-        const HMODULE mpr = LoadLibraryW(L"mpr.dll");  // kept for the process: the pointer lives on
-        return mpr ? reinterpret_cast<Get>(reinterpret_cast<void*>(GetProcAddress(mpr, "WNetGetConnectionW")))
-                   : nullptr;
+        static const vemora::win::SystemLibrary mpr(
+            L"mpr.dll");  // kept for the process: the pointer lives on
+        return mpr.Find<Get>("WNetGetConnectionW");
     }();
     if (!get) return true;
     const wchar_t drive[] = {static_cast<wchar_t>(letter), L':', 0};

@@ -1,8 +1,7 @@
 #include "shell/win/select_folder_form.h"
 
-#include <uxtheme.h>
-
 #include "win/text.h"
+#include "win/theme_api.h"
 
 namespace vemora::shell::win {
 namespace {
@@ -135,9 +134,9 @@ void TRzSelectFolderForm::ApplyLook(const FormLook& look) {
     // The classic style is the bar without the system's theme.
     if (RzStatusBar1.hwnd()) {
         if (statusBarStyle_ == TVisualStyle::vsClassic) {
-            SetWindowTheme(RzStatusBar1.hwnd(), L"", L"");
+            vemora::win::SetWindowTheme(RzStatusBar1.hwnd(), L"", L"");
         } else {
-            SetWindowTheme(RzStatusBar1.hwnd(), nullptr, nullptr);
+            vemora::win::SetWindowTheme(RzStatusBar1.hwnd(), nullptr, nullptr);
         }
     }
 }

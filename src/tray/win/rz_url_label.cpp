@@ -27,7 +27,22 @@ class SystemLauncher : public UrlLauncher {
     }
 
     void RunOpenAsForHtm() override {
-        WinExec("RunDLL32.exe Shell32.dll,OpenAs_RunDLL *.htm", SW_SHOWNORMAL);
+        // By its full path, from the system folder: a bare program name is looked for beside
+        // Vemora.exe and in the current directory first.
+        wchar_t system[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) return;
+        const std::wstring folder(system, length);
+        const std::wstring program = folder + L"\\rundll32.exe";
+        std::wstring commandLine = L"\"" + program + L"\" shell32.dll,OpenAs_RunDLL *.htm";
+        STARTUPINFOW startup{sizeof(startup)};
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_SHOWNORMAL;
+        PROCESS_INFORMATION process{};
+        if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           folder.c_str(), &startup, &process)) {
+            const win::UniqueHandle thread(process.hThread), owned(process.hProcess);
+        }
     }
 };
 
