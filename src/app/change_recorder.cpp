@@ -24,20 +24,19 @@ bool ChangeRecorder::IsOwnLog(const std::string& fullPath, const DailyLog& log) 
 // An entry that is gone is what the system said it was, or what it was when last seen;
 // only a name never seen is tested, and then reads as a directory, as it always did.
 EntryType ChangeRecorder::TypeOf(const ChangeRecord& record, const std::string& fullPath) {
-    std::optional<EntryType> known;  // from the system or the file system, worth remembering
     std::optional<EntryType> type;
     if (record.attributes) {
-        known = (*record.attributes & kAttributeDirectory) ? EntryType::kDirectory : EntryType::kFile;
+        type = (*record.attributes & kAttributeDirectory) ? EntryType::kDirectory : EntryType::kFile;
     } else if (NameIsGone(record.action)) {
         type = memory_.Recall(record.name);
     }
-    if (!known && !type) {
+    if (!type) {
         switch (probe_(fullPath)) {
             case ProbeResult::kFile:
-                known = EntryType::kFile;
+                type = EntryType::kFile;
                 break;
             case ProbeResult::kDirectory:
-                known = EntryType::kDirectory;
+                type = EntryType::kDirectory;
                 break;
             case ProbeResult::kMissing:
                 // Gone again already: what it was under this name, or under its old one.
@@ -46,13 +45,9 @@ EntryType ChangeRecorder::TypeOf(const ChangeRecord& record, const std::string& 
                 break;
         }
     }
-    if (known) {
-        type = known;
-        if (!record.name.empty() && !NameIsGone(record.action)) memory_.Remember(record.name, *known);
-    }
-    if (!type) type = EntryType::kDirectory;  // never seen: the answer of the test alone
+    if (type && !record.name.empty() && !NameIsGone(record.action)) memory_.Remember(record.name, *type);
     renamedType_ = record.action == ChangeAction::kRenamedOld ? type : std::nullopt;
-    return *type;
+    return type.value_or(EntryType::kDirectory);  // never seen: the answer of the test alone
 }
 
 std::optional<EventRow> ChangeRecorder::Record(const ChangeRecord& record, const LocalTime& arrived,

@@ -575,6 +575,26 @@ TEST(EndToEnd, ShippedDefaultsWatchLogAndRemember) {
         << settings;
 }
 
+struct OtherWindowQuery {
+    DWORD pid;
+    HWND main;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindOtherWindow(HWND hwnd, LPARAM lp) {
+    auto& query = *reinterpret_cast<OtherWindowQuery*>(lp);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t className[64] = {};
+    GetClassNameW(hwnd, className, 64);
+    if (owner == query.pid && hwnd != query.main && IsWindowVisible(hwnd) &&
+        std::wstring(className) != L"TspSkinHintWindow") {
+        query.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 // Vemora from a folder of its own, watching a fresh folder; the caller's checks run on it.
 struct WatchingApp {
     vemora::test::TestDir home{vemora::test::TestDir::Under::kLinuxTmp};
@@ -618,26 +638,8 @@ struct WatchingApp {
     }
     // A top-level window of the program other than the main window and hints.
     HWND OtherWindow() const {
-        struct Query {
-            DWORD pid;
-            HWND main;
-            HWND found = nullptr;
-        } query{app->pid(), main};
-        EnumWindows(
-            [](HWND hwnd, LPARAM lp) -> BOOL {
-                auto& q = *reinterpret_cast<Query*>(lp);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(hwnd, &owner);
-                wchar_t className[64] = {};
-                GetClassNameW(hwnd, className, 64);
-                if (owner == q.pid && hwnd != q.main && IsWindowVisible(hwnd) &&
-                    std::wstring(className) != L"TspSkinHintWindow") {
-                    q.found = hwnd;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&query));
+        OtherWindowQuery query{app->pid(), main};
+        EnumWindows(&FindOtherWindow, reinterpret_cast<LPARAM>(&query));
         return query.found;
     }
 };

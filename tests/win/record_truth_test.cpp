@@ -84,7 +84,7 @@ TEST_F(RecordTruthTest, EntriesSeenDuringTheWatchKeepTheirTypeWhenGone) {
     ASSERT_TRUE(MoveFileW(win::Widen(watched / "f.txt").c_str(), win::Widen(watched / "g.txt").c_str()));
     ASSERT_TRUE(DeleteFileW(win::Widen(watched / "g.txt").c_str()));
     ASSERT_TRUE(RemoveDirectoryW(win::Widen(watched / "d").c_str()));
-    ASSERT_TRUE(WaitForRows(5));
+    ASSERT_TRUE(WaitForRows(6)) << form->Events().size();
     EXPECT_THAT(Rows(), ElementsAre("0|文件|新建|f.txt", "0|目录|新建|d", "3|文件|更名|f.txt",
                                     "4|文件|更名为|g.txt", "1|文件|删除|g.txt", "1|目录|删除|d"));
 }
@@ -133,12 +133,12 @@ TEST_F(RecordTruthTest, OwnLogIsRecognisedWhicheverWayTheFolderIsTyped) {
 }
 
 TEST_F(RecordTruthTest, NamesOutsideTheCodePageSurviveLogSaveOpenAndSettings) {
-    const std::string name = "한국어 \xF0\x9F\x98\x80 caf\xC3\xA9.txt";  // Hangul, an emoji, é: none in GBK
+    const std::string name = "한국어 \xF0\x9F\x98\x80 \xC3\xBF.txt";  // Hangul, an emoji, ÿ: none in GBK
     form->ckSetAutoSave.SetChecked(true);
     form->ePath.SetText(watched.path());
     form->AddEvent("ADDED", name);
     const std::string logBytes = ReadTextFile(form->LogFileName());
-    EXPECT_THAT(logBytes, HasSubstr("?<U+D55C><U+AD6D><U+C5B4> <U+1F600> caf<U+00E9>.txt\r\n"));
+    EXPECT_THAT(logBytes, HasSubstr("?<U+D55C><U+AD6D><U+C5B4> <U+1F600> <U+00FF>.txt\r\n"));
 
     const std::string saved = dirs / "saved";  // typed without an extension
     ui.fileAnswer = win::Widen(saved);
@@ -169,11 +169,12 @@ TEST_F(RecordTruthTest, StartKeepsTheRowsUnlessItSucceedsWithAutoClear) {
         bool autoClear;
         bool started;
         size_t rowsAfter;
+        const char* message;  // in the message shown, when one is
     } cases[] = {
-        {"missing folder", watched / "missing", true, false, 1},
-        {"a file", files / "a-file.txt", true, false, 1},
-        {"auto-clear off", watched.path(), false, true, 1},
-        {"auto-clear on", watched.path(), true, true, 0},
+        {"missing folder", watched / "missing", true, false, 1, ""},
+        {"a file", files / "a-file.txt", true, false, 1, "a-file.txt\" 不是文件夹"},
+        {"auto-clear off", watched.path(), false, true, 1, nullptr},
+        {"auto-clear on", watched.path(), true, true, 0, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -185,11 +186,14 @@ TEST_F(RecordTruthTest, StartKeepsTheRowsUnlessItSucceedsWithAutoClear) {
         form->bStart.Click();
         EXPECT_EQ(form->Watching(), c.started);
         EXPECT_EQ(form->Events().size(), c.rowsAfter);
+        if (c.message) {
+            ASSERT_EQ(ui.messages.size(), 1u);
+            EXPECT_THAT(ui.messages[0].text, HasSubstr(c.message));
+        } else {
+            EXPECT_TRUE(ui.messages.empty());
+        }
         form->bStop.Click();
     }
-    ASSERT_FALSE(ui.messages.empty());
-    EXPECT_THAT(ui.messages.back().text, HasSubstr("不是文件夹"));
-    EXPECT_THAT(ui.messages.back().text, HasSubstr("a-file.txt"));
 }
 
 TEST_F(RecordTruthTest, SaveReplacesTheFileOnlyOnceTheNewOneIsWhole) {
@@ -197,16 +201,20 @@ TEST_F(RecordTruthTest, SaveReplacesTheFileOnlyOnceTheNewOneIsWhole) {
     form->AddEvent("ADDED", "a.txt");
     const std::string target = dirs / "list.log";
     WriteTextFile(target, "old contents\r\n");
-    ASSERT_TRUE(SetFileAttributesW(win::Widen(target).c_str(), FILE_ATTRIBUTE_READONLY));
+    // Open elsewhere without leave to delete it: it can be written in place, not replaced.
+    win::UniqueFile reader(CreateFileW(win::Widen(target).c_str(), GENERIC_READ,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                       nullptr));
+    ASSERT_TRUE(reader);
     ui.fileAnswer = win::Widen(target);
-    form->SaveItemClick();  // cannot replace a read-only file
+    form->SaveItemClick();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ReadTextFile(target), "old contents\r\n");
     WIN32_FIND_DATAW data{};
     win::UniqueFind find(FindFirstFileW(win::Widen(dirs / "*.tmp").c_str(), &data));
     EXPECT_FALSE(find) << "a temporary file is left: " << win::Narrow(data.cFileName);
 
-    ASSERT_TRUE(SetFileAttributesW(win::Widen(target).c_str(), FILE_ATTRIBUTE_NORMAL));
+    reader.reset();
     form->SaveItemClick();
     EXPECT_THAT(ReadTextFile(target), HasSubstr("?a.txt\r\n"));
     EXPECT_THAT(ReadTextFile(target), Not(HasSubstr("old")));
@@ -219,8 +227,8 @@ TEST_F(RecordTruthTest, EventBoxTickedDuringAWatchAppliesFromTheNextRead) {
     WriteTextFile(watched / "a.txt", "x");  // completes the read issued with the old boxes
     ASSERT_TRUE(WaitForRows(1));
     MakeDirectory(watched / "d");
-    ASSERT_TRUE(WaitForRows(2));
-    EXPECT_THAT(Rows(), ElementsAre("0|文件|新建|a.txt", "0|目录|新建|d"));
+    ASSERT_TRUE(WaitForRows(2)) << form->Events().size();
+    EXPECT_THAT(Rows(), ElementsAre("0|文件|新建|a.txt", "0|目录|新建|d")) << form->Events().size();
 }
 
 TEST_F(RecordTruthTest, AFullQueueStopsTheReadsUntilTheWindowCatchesUp) {
