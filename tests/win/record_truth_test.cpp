@@ -236,7 +236,7 @@ TEST_F(RecordTruthTest, AFullQueueStopsTheReadsUntilTheWindowCatchesUp) {
     SetOnly({&form->ckMonitorFileName});
     StartWatching(watched.path());
     std::vector<std::string> names;
-    for (int i = 0; i < 30; ++i) names.push_back("f" + std::to_string(i) + ".txt");
+    for (int i = 0; i < 30; ++i) names.push_back(std::to_string(i).append(".txt"));
     for (const std::string& name : names) WriteTextFile(watched / name, "x");
     Sleep(500);  // the window takes nothing meanwhile: at most the batch that filled it and one more wait
     EXPECT_LE(form->Watch().QueuedBatches(), 2u);
