@@ -459,7 +459,7 @@ int BaselineWatch(const std::wstring& mode, const std::wstring& watched, const s
                 last = UnixSeconds();
             }
             if (blocking) {
-                vemora::IsExistingFile(watched + L"\\" + vemora::win::Widen(record.name));
+                vemora::ProbeEntry(watched + L"\\" + vemora::win::Widen(record.name));
                 vemora::AppendToFile(log, "0?2026/12/10 11:42:07?文件?新建?" + record.name + "\r\n");
             }
         }
@@ -547,7 +547,7 @@ int CostsBench(const std::wstring& dir, size_t n) {
         QueryPerformanceCounter(&end);
         printf("costs: %-52s %8.2f us/change\n", what, Seconds(start, end) * 1e6 / n);
     };
-    time("type test (FindFirstFileW)", [&](size_t i) { vemora::IsExistingFile(paths[i]); });
+    time("type test (GetFileAttributesW)", [&](size_t i) { vemora::ProbeEntry(paths[i]); });
     time("type test by GetFileAttributesExW", [&](size_t i) {
         WIN32_FILE_ATTRIBUTE_DATA data{};
         GetFileAttributesExW(paths[i].c_str(), GetFileExInfoStandard, &data);

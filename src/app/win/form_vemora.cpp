@@ -2,6 +2,7 @@
 #include "app/win/form_vemora.h"
 
 #include "app/win/app_info.h"
+#include "app/win/file_io.h"
 #include "app/win/resource.h"
 #include "core/version_tag.h"
 #include "shell/win/select_folder_dialog.h"
@@ -51,7 +52,9 @@ TFormVemora::TFormVemora(FormOptions options)
       settings_(win::Widen(FAppDir + "Vemora.ini")),
       faults_(std::move(options.faults)),
       clock_(std::move(options.clock)),
-      maxRows_(std::max<size_t>(options.maxRows, 1)) {}
+      maxRows_(std::max<size_t>(options.maxRows, 1)),
+      // The long form, as the watched folder's: the own-log filter compares the two.
+      dailyLog_(win::Narrow(LongPathName(win::Widen(FAppDir)))) {}
 
 TFormVemora::~TFormVemora() {
     if (watch_) watch_->Stop();
@@ -84,7 +87,7 @@ bool TFormVemora::FormCreate() {
     FUpdateURL = kUpdateUrl;
     LoadSettings();
     RegisterMainHotKey();
-    watch_ = std::make_unique<DirectoryWatch>(hwnd(), kWatchCompleted, faults_.watchCompletion);
+    watch_ = std::make_unique<DirectoryWatch>(hwnd(), kWatchCompleted, faults_.watchCompletion, clock_);
     FLoading = true;
     FMsgNoEvents = "未选择监视选项!";
     FMsgConfirmExit = "您确认要退出目录监视软件?";
@@ -144,7 +147,9 @@ void TFormVemora::CreateControls() {
     SetWindowPos(spSkinLabel1.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ePath.Create(panel, Scale(8), Scale(21), Scale(305), Scale(20));
     ePath.onChange = [this] { ePathChange(); };
-    ePath.onDoubleClick = [this] { BTNSelDirClick(); };
+    ePath.onDoubleClick = [this] {
+        if (!Watching()) BTNSelDirClick();  // the watched folder is fixed until Stop
+    };
     spSkinHint1->Add(ePath.hwnd(), "双击显示目录选择对话框");
 
     // Each glyph button shows one 16 × 16 image of the strip.
@@ -332,6 +337,7 @@ void TFormVemora::ShowError(const std::string& text) {
 }
 
 void TFormVemora::BTNSelDirClick() {
+    if (Watching()) return;  // the watched folder is fixed until Stop
     if (!RzSelectFolderDialog1) {
         RzSelectFolderDialog1 =
             std::make_unique<shell::win::TRzSelectFolderDialog>(shell::win::SystemNamespace());
@@ -403,6 +409,7 @@ LRESULT TFormVemora::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return WMHotKey(wp, lp);
         case WM_SETTINGCHANGE:
             ReadLocaleFormats();
+            if (recorder_) recorder_->SetFormats(formats_);
             break;
         case WM_CLOSE:
             if (FormCloseQuery()) CloseWithoutAsking();
