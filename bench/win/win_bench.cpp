@@ -12,6 +12,9 @@
 //   vemora_win_bench open ROWS
 //       writes a log file of ROWS lines, opens it through the list's Open command, then sorts
 //       it by the name column
+//   vemora_win_bench walk DIR
+//       the subtree walk of DIR under a pending subtree read, with and without a snapshot,
+//       against a bare FindFirstFileExW listing (walk_bench.h)
 //   vemora_win_bench repaint COUNT
 //       repaints the whole window COUNT times, skinned and with plain controls (repaint_bench.h)
 //   vemora_win_bench idle
@@ -38,6 +41,7 @@
 #include "app/win/local_clock.h"
 #include "bench/win/navigate_bench.h"
 #include "bench/win/repaint_bench.h"
+#include "bench/win/walk_bench.h"
 #include "support/fake_ui.h"
 #include "support/pump.h"
 #include "win/text.h"
@@ -307,6 +311,8 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
     form.ckMonitorDirName.SetChecked(tree);
     if (GetEnvironmentVariableW(L"VEMORA_BENCH_NO_LOG", nullptr, 0)) form.ckSetAutoSave.SetChecked(false);
     form.ckWatchSubTree.SetChecked(tree);
+    // The reference for what the subtree walk costs a burst: the same watch without it.
+    if (GetEnvironmentVariableW(L"VEMORA_BENCH_NO_WALK", nullptr, 0)) form.WatchSeam().wine = false;
     form.ePath.SetText(vemora::win::Narrow(watched));
     form.bStart.Click();
     if (!form.Watching()) {
@@ -662,6 +668,7 @@ int wmain(int argc, wchar_t** argv) {
         return vemora::bench::NavigateBench(std::wcstoul(argv[2], nullptr, 10),
                                             argc == 4 ? int(std::wcstoul(argv[3], nullptr, 10)) : 3);
     }
+    if (mode == L"walk" && argc == 3) return vemora::bench::WalkBench(argv[2]);
     if (mode == L"watch" && argc == 6) {
         return WatchBench(argv[2], argv[3], argv[4], std::wcstoul(argv[5], nullptr, 10));
     }
@@ -671,7 +678,8 @@ int wmain(int argc, wchar_t** argv) {
     }
     fprintf(stderr,
             "usage: vemora_win_bench frame | list ROWS | sort ROWS | open ROWS | costs DIR CHANGES | "
-            "repaint COUNT | navigate ROWS [ROUNDS] | {watch|bare|blocking} WATCHED APP_DIR READY_FILE "
+            "repaint COUNT | navigate ROWS [ROUNDS] | walk DIR | {watch|bare|blocking} WATCHED APP_DIR "
+            "READY_FILE "
             "EXPECTED\n");
     return 2;
 }

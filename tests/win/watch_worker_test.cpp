@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "app/win/subtree_walker.h"
 #include "support/change_probe.h"
 #include "support/form_fixture.h"
 #include "win/error_text.h"
@@ -121,18 +122,70 @@ TEST_F(WatchWorkerTest, RefusedFirstReadLeavesTheWatchIdle) {
     EXPECT_EQ(ui.beeps, 0) << "the directory opened";
 }
 
-TEST_F(WatchWorkerTest, RemovedDirectoryEndsTheWatch) {
-    const std::string doomed = watched / "doomed";
-    MakeDirectory(doomed);
-    StartWatching(doomed);
-    ASSERT_TRUE(RemoveDirectoryW(win::Widen(doomed).c_str())) << GetLastError();
-    if (!PumpUntil([&] { return !form->Watching(); }, 3000)) {
-        GTEST_SKIP() << "Wine keeps reading a removed directory without an error; "
-                        "RefusalEndsTheWatchWithTheSystemsText plants the error Windows reports";
+// Removes a folder below Z:\\ the way a Linux program does: at once, whoever holds it open
+// (a Windows program's removal waits for the last handle under Wine). On Windows the removal
+// ends the pending read.
+bool RemoveFromLinux(const std::string& folder) {
+    if (!RunningUnderWine()) return RemoveDirectoryW(win::Widen(folder).c_str()) != 0;
+    std::wstring unixPath = win::Widen(folder.substr(2));
+    for (wchar_t& c : unixPath) {
+        if (c == L'\\') c = L'/';
     }
-    ExpectIdle();
-    ASSERT_FALSE(ui.messages.empty());
-    EXPECT_THAT(ui.messages.back().text, testing::StartsWith("监视已停止: "));
+    std::wstring command = L"rmdir \"" + unixPath + L"\"";
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(L"Z:\\bin\\rmdir", command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return false;
+    }
+    WaitForSingleObject(process.hProcess, kEventTimeoutMs);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return !Exists(folder);
+}
+
+// The watched folder itself going ends the watch with a message that names it and a row in
+// the list; under Wine, whose read goes on without a word, the worker's check finds it.
+TEST_F(WatchWorkerTest, WatchedFolderGoneEndsTheWatchWithinSeconds) {
+    const struct {
+        const char* what;
+        bool (*remove)(const std::string& folder);
+    } cases[] = {
+        {"removed", RemoveFromLinux},
+        {"renamed",
+         [](const std::string& folder) {
+             return MoveFileW(win::Widen(folder).c_str(), win::Widen(folder + "-renamed").c_str()) != 0;
+         }},
+        {"renamed and replaced",
+         [](const std::string& folder) {
+             return MoveFileW(win::Widen(folder).c_str(), win::Widen(folder + "-old").c_str()) &&
+                    CreateDirectoryW(win::Widen(folder).c_str(), nullptr);
+         }},
+    };
+    const TestDir linuxSide(TestDir::Under::kLinuxTmp);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        const std::string folder = linuxSide / c.what;
+        MakeDirectory(folder);
+        StartWatching(folder);
+        ASSERT_TRUE(c.remove(folder)) << GetLastError();
+        ASSERT_TRUE(PumpUntil([&] { return !form->Watching(); }, 3000))
+            << "the watch goes on without its folder";
+        ExpectIdle();
+        EXPECT_THAT(Rows(), ElementsAre(kOverflowRow)) << "the gap from here on";
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_THAT(ui.messages[0].text, testing::StartsWith("监视已停止: 被监视的目录 \"" + folder + "\" "));
+    }
+}
+
+TEST_F(WatchWorkerTest, WatchOfAFolderThatStaysGoesOnWhileIdle) {
+    StartWatching(watched.path());
+    PumpFor(2 * DirectoryWatch::kFolderCheckMs + 200);  // two checks on an idle watch
+    EXPECT_TRUE(form->Watching());
+    WriteTextFile(watched / "a", "x");
+    EXPECT_TRUE(WaitForRow("a"));
+    EXPECT_THAT(ui.messages, IsEmpty());
 }
 
 // A change that completes the read while Stop is cancelling it is recorded, not lost with

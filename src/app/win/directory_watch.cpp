@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "app/notify_records.h"
 #include "app/win/local_clock.h"
 #include "win/fs_redirection.h"
+#include "win/text.h"
 
 namespace vemora {
 namespace {
@@ -43,6 +46,11 @@ DirectoryWatch::StartResult DirectoryWatch::Start(const std::wstring& path, DWOR
     dirHandle_ = OpenDirectory();
     if (!dirHandle_) return {StartResult::kOpenFailed, GetLastError()};
     dirSubtree_ = watchSubtree;
+    BY_HANDLE_FILE_INFORMATION identity{};
+    identity_.reset();
+    if (GetFileInformationByHandle(dirHandle_.get(), &identity)) identity_ = identity;
+    folderCheckedAt_ = GetTickCount64();
+    folderGone_ = false;
     port_.reset(CreateIoCompletionPort(dirHandle_.get(), nullptr, CompletionKey(), 0));
     if (!readDone_) readDone_.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     notifyFilter_ = filter;
@@ -52,8 +60,12 @@ DirectoryWatch::StartResult DirectoryWatch::Start(const std::wstring& path, DWOR
         std::lock_guard lock(mutex_);
         holding_ = false;
     }
+    if (seam_.wine.value_or(RunningUnderWine()))
+        walker_ = std::make_unique<SubtreeWalker>(path_, seam_.onWalkEntry);
+    walkTree_ = watchSubtree;
     if (!port_ || !readDone_ || !IssueRead()) {
         const DWORD error = GetLastError();
+        walker_.reset();
         dirHandle_.reset();
         port_.reset();
         return {StartResult::kReadFailed, error};
@@ -70,6 +82,28 @@ win::UniqueFile DirectoryWatch::OpenDirectory() const {
         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
 }
 
+// The reason the folder at the watched path is no longer the one watched; 0 while it is.
+DWORD DirectoryWatch::CheckFolderNow() {
+    folderCheckedAt_ = GetTickCount64();
+    const win::ScopedRedirectionOff redirectionOff(path_);
+    const win::UniqueFile folder(CreateFileW(path_.c_str(), FILE_READ_ATTRIBUTES,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!folder) return GetLastError();
+    BY_HANDLE_FILE_INFORMATION now{};
+    if (!identity_ || !GetFileInformationByHandle(folder.get(), &now)) return 0;  // nothing to compare
+    const bool same = now.dwVolumeSerialNumber == identity_->dwVolumeSerialNumber &&
+                      now.nFileIndexHigh == identity_->nFileIndexHigh &&
+                      now.nFileIndexLow == identity_->nFileIndexLow;
+    return same ? 0 : ERROR_FILE_NOT_FOUND;  // renamed, and another folder took its name
+}
+
+// At most once per kFolderCheckMs: a burst of batches costs it nothing.
+DWORD DirectoryWatch::CheckFolder() {
+    if (GetTickCount64() - folderCheckedAt_ < kFolderCheckMs) return 0;
+    return CheckFolderNow();
+}
+
 ULONG_PTR DirectoryWatch::CompletionKey() const {
     return reinterpret_cast<ULONG_PTR>(this);  // never the stop key
 }
@@ -83,6 +117,7 @@ bool DirectoryWatch::ApplyReadOptions(bool subtree, DWORD filter) {
     dirHandle_ = std::move(dir);
     dirSubtree_ = subtree;
     notifyFilter_ = filter;
+    walkTree_ = subtree;
     return true;
 }
 
@@ -105,6 +140,9 @@ bool DirectoryWatch::IssueRead() {
                                  &overlapped_, nullptr, kReadDirectoryNotifyExtendedInformation);
     readPending_ = extended_ || ReadDirectoryChangesW(dirHandle_.get(), buffer_.get(), length, subtree,
                                                       notifyFilter_, nullptr, &overlapped_, nullptr);
+    // Wine adds a subfolder to the subtree watch when the folder is opened while a read is
+    // pending, so the walk starts only now.
+    if (readPending_ && std::exchange(walkTree_, false) && walker_) walker_->Walk({});
     return readPending_;
 }
 
@@ -113,7 +151,7 @@ BOOL DirectoryWatch::WaitForCompletion(DWORD& bytes, ULONG_PTR& key, OVERLAPPED*
         SetLastError(planted);
         return FALSE;
     }
-    const BOOL ok = GetQueuedCompletionStatus(port_.get(), &bytes, &key, &overlapped, INFINITE);
+    const BOOL ok = GetQueuedCompletionStatus(port_.get(), &bytes, &key, &overlapped, kFolderCheckMs);
     if (key == kStopKey || !overlapped) return ok;
     if (const DWORD planted = seam_.completionError.exchange(0)) {
         SetLastError(planted);
@@ -132,6 +170,17 @@ size_t QueuedSize(const DirectoryWatch::StampedBatch& batch) {
     return batch.records.size() + sizeof batch;  // an overflow's empty batch counts too
 }
 }  // namespace
+
+// A folder that arrives during the watch may fill before Wine watches it (mkdir -p, a tree
+// moved in): it is walked like the folders that were there at Start.
+void DirectoryWatch::WalkAddedFolders(const Batch& batch) {
+    const RecordFormat format = extended_ ? RecordFormat::kExtended : RecordFormat::kBasic;
+    for (const ChangeRecord& record : ProcessNotifications(batch.data(), batch.size(), format)) {
+        if (record.action == ChangeAction::kAdded || record.action == ChangeAction::kRenamedNew) {
+            walker_->Walk(win::Widen(record.name));
+        }
+    }
+}
 
 void DirectoryWatch::Push(Batch batch) {
     StampedBatch stamped{std::move(batch), clock_(), extended_};
@@ -180,105 +229,125 @@ std::vector<DirectoryWatch::StampedBatch> DirectoryWatch::TakeCompleted(size_t m
 }
 
 bool DirectoryWatch::HasCompleted() {
-    std::lock_guard lock(mutex_);
-    return !completed_.empty();
-}
-
-size_t DirectoryWatch::QueuedBatches() {
-    std::lock_guard lock(mutex_);
-    return completed_.size();
-}
-
-bool DirectoryWatch::Holding() {
-    std::lock_guard lock(mutex_);
-    if (queuedBytes_ >= seam_.queueBound.load()) holding_ = true;
-    return holding_;
-}
-
-void TWaitThread::Execute() {
-    // A failure of the worker's own (out of memory, say) must not end the program: the window
-    // hears of it like a refused read, and the watch ends.
-    try {
-        Run();
-    } catch (const std::bad_alloc&) {
-        watch_.Fail(ERROR_NOT_ENOUGH_MEMORY);
-    } catch (...) {
-        watch_.Fail(ERROR_INTERNAL_ERROR);
+    // Ends the watch when the check found the folder gone; the pending read goes first, so
+    // the batches before it are kept.
+    bool DirectoryWatch::FailIfFolderGone(DWORD reason) {
+        if (reason == 0) return false;
+        EndPendingRead();
+        folderGone_ = true;
+        Fail(reason);
+        return true;
     }
-}
 
-void TWaitThread::Run() {
-    DirectoryWatch& w = watch_;
-    for (;;) {
+    std::vector<DirectoryWatch::Batch> DirectoryWatch::TakeCompleted() {
+        std::lock_guard lock(mutex_);
+        return !completed_.empty();
+    }
+
+    size_t DirectoryWatch::QueuedBatches() {
+        std::lock_guard lock(mutex_);
+        return completed_.size();
+    }
+
+    bool DirectoryWatch::Holding() {
+        std::lock_guard lock(mutex_);
+        if (queuedBytes_ >= seam_.queueBound.load()) holding_ = true;
+        return holding_;
+    }
+
+    void TWaitThread::Execute() {
+        // A failure of the worker's own (out of memory, say) must not end the program: the window
+        // hears of it like a refused read, and the watch ends.
+        try {
+            Run();
+        } catch (const std::bad_alloc&) {
+            watch_.Fail(ERROR_NOT_ENOUGH_MEMORY);
+        } catch (...) {
+            watch_.Fail(ERROR_INTERNAL_ERROR);
+        }
+    }
+
+    void TWaitThread::Run() {
+        DirectoryWatch& w = watch_;
+        for (;;) {
+            DWORD bytes = 0;
+            ULONG_PTR key = 0;
+            OVERLAPPED* overlapped = nullptr;
+            const BOOL ok = w.WaitForCompletion(bytes, key, overlapped);
+            if (!ok && !overlapped && GetLastError() == WAIT_TIMEOUT) {
+                if (w.FailIfFolderGone(w.CheckFolder())) return;
+                continue;
+            }
+            if (!ok && !overlapped) {  // the wait itself failed: no packet, nothing more will come
+                const DWORD waitError = GetLastError();
+                w.EndPendingRead();
+                w.Fail(waitError);
+                return;
+            }
+            if (key == kStopKey) {
+                if (w.seam_.onStopTaken) w.seam_.onStopTaken();
+                w.EndPendingRead();
+                return;
+            }
+            if (key == w.ResumeKey()) {  // the window has caught up
+                if (!w.IssueRead()) {
+                    w.Fail(GetLastError());
+                    return;
+                }
+                continue;
+            }
+            w.readPending_ = false;
+            DirectoryWatch::Batch batch;
+            if (!ok) {
+                // Anything but an overflow ends the watch, a cancelled read too: only Stop cancels
+                // on purpose, and it does so once the worker has gone.
+                const DWORD error = GetLastError();
+                if (error != ERROR_NOTIFY_ENUM_DIR) {
+                    // Windows ends the read of a removed folder with a plain refusal; the folder's
+                    // absence is the better reason to tell.
+                    if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(error);
+                    return;
+                }
+            } else {
+                if (w.onCompletion_) w.onCompletion_();
+                batch = w.CopyBuffer(bytes);
+            }
+            const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
+            if (w.walker_ && w.dirSubtree_) w.WalkAddedFolders(batch);
+            w.Push(std::move(batch));
+            if (readError) {
+                if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(readError);
+                return;
+            }
+            if (w.FailIfFolderGone(w.CheckFolder())) return;
+        }
+    }
+
+    // The worker ends its own read: Wine completes a read only while the thread that issued
+    // it lives. The read must be over before its buffer can be reused; a batch that completed
+    // meanwhile is kept like any other.
+    void DirectoryWatch::EndPendingRead() {
+        if (!readPending_) return;
+        CancelIoEx(dirHandle_.get(), &overlapped_);
         DWORD bytes = 0;
-        ULONG_PTR key = 0;
-        OVERLAPPED* overlapped = nullptr;
-        const BOOL ok = w.WaitForCompletion(bytes, key, overlapped);
-        if (!ok && !overlapped) {  // the wait itself failed: no packet, nothing more will come
-            const DWORD waitError = GetLastError();
-            w.EndPendingRead();
-            w.Fail(waitError);
-            return;
+        if (WaitForSingleObject(readDone_.get(), kCancelWaitMs) == WAIT_OBJECT_0 &&
+            GetOverlappedResult(dirHandle_.get(), &overlapped_, &bytes, FALSE) && bytes > 0) {
+            Push(CopyBuffer(bytes));
         }
-        if (key == kStopKey) {
-            if (w.seam_.onStopTaken) w.seam_.onStopTaken();
-            w.EndPendingRead();
-            return;
-        }
-        if (key == w.ResumeKey()) {  // the window has caught up
-            if (!w.IssueRead()) {
-                w.Fail(GetLastError());
-                return;
-            }
-            continue;
-        }
-        w.readPending_ = false;
-        DirectoryWatch::Batch batch;
-        if (!ok) {
-            // Anything but an overflow ends the watch, a cancelled read too: only Stop cancels
-            // on purpose, and it does so once the worker has gone.
-            const DWORD error = GetLastError();
-            if (error != ERROR_NOTIFY_ENUM_DIR) {
-                w.Fail(error);
-                return;
-            }
-        } else {
-            if (w.onCompletion_) w.onCompletion_();
-            batch = w.CopyBuffer(bytes);
-        }
-        const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
-        w.Push(std::move(batch));
-        if (readError) {
-            w.Fail(readError);
-            return;
-        }
+        readPending_ = false;
     }
-}
 
-// The worker ends its own read: Wine completes a read only while the thread that issued
-// it lives. The read must be over before its buffer can be reused; a batch that completed
-// meanwhile is kept like any other.
-void DirectoryWatch::EndPendingRead() {
-    if (!readPending_) return;
-    CancelIoEx(dirHandle_.get(), &overlapped_);
-    DWORD bytes = 0;
-    if (WaitForSingleObject(readDone_.get(), kCancelWaitMs) == WAIT_OBJECT_0 &&
-        GetOverlappedResult(dirHandle_.get(), &overlapped_, &bytes, FALSE) && bytes > 0) {
-        Push(CopyBuffer(bytes));
+    void DirectoryWatch::Stop() {
+        if (!port_) return;
+        if (waitThread_) {
+            PostQueuedCompletionStatus(port_.get(), 0, kStopKey, nullptr);
+            waitThread_->WaitFor();
+            waitThread_.reset();
+        }
+        EndPendingRead();  // one the worker left when its own failure ended it
+        walker_.reset();
+        dirHandle_.reset();
+        port_.reset();
     }
-    readPending_ = false;
-}
-
-void DirectoryWatch::Stop() {
-    if (!port_) return;
-    if (waitThread_) {
-        PostQueuedCompletionStatus(port_.get(), 0, kStopKey, nullptr);
-        waitThread_->WaitFor();
-        waitThread_.reset();
-    }
-    EndPendingRead();  // one the worker left when its own failure ended it
-    dirHandle_.reset();
-    port_.reset();
-}
 
 }  // namespace vemora

@@ -14,10 +14,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/win/subtree_walker.h"
 #include "core/local_time.h"
 #include "win/handles.h"
 
@@ -96,6 +98,11 @@ class DirectoryWatch {
     // Why the worker ended the watch (a refused read or wait, or its own failure); 0 while
     // it runs. Set after the batches completed before it.
     DWORD TakeFailure() { return failure_.exchange(0); }
+    // True when the failure is that the watched folder itself went: removed, renamed or no
+    // longer reachable. Under Wine a read goes on after that, so the worker checks the folder
+    // when a batch arrives and every kFolderCheckMs while nothing does.
+    bool FolderGone() const { return folderGone_; }
+    static constexpr DWORD kFolderCheckMs = 1000;
 
     // For tests only: a smaller buffer (at most kBufferSize), so a handful of files overflows
     // it, and errors planted into the worker's next system calls, so a test can end a watch
@@ -107,8 +114,15 @@ class DirectoryWatch {
         std::atomic<DWORD> waitError{0};        // the next wait fails by itself, taking no packet
         std::function<void()> onStopTaken;      // runs on the worker between the stop request and its cancel
         std::atomic<size_t> queueBound{kQueueBound};
+        std::optional<bool> wine;           // set before Start: the platform the watch believes it runs on
+        std::function<void()> onWalkEntry;  // runs on the subtree walk's thread at every entry
     };
     TestSeam& Seam() { return seam_; }
+
+    // Under Wine, the folders of a subtree watch opened so far by the background walk; and
+    // whether it still has folders to open.
+    size_t FoldersOpened() const { return walker_ ? walker_->FoldersOpened() : 0; }
+    bool Walking() const { return walker_ && walker_->Busy(); }
 
   private:
     friend class TWaitThread;
@@ -123,6 +137,10 @@ class DirectoryWatch {
     void EndPendingRead();
     Batch CopyBuffer(DWORD bytes) const;
     void Push(Batch batch);
+    void WalkAddedFolders(const Batch& batch);
+    DWORD CheckFolder();
+    DWORD CheckFolderNow();
+    bool FailIfFolderGone(DWORD reason);
     void Fail(DWORD error) noexcept;
     void Notify() noexcept;
 
@@ -132,9 +150,13 @@ class DirectoryWatch {
     const std::function<LocalTime()> clock_;
 
     std::wstring path_;
-    win::UniqueFile dirHandle_;  // FDirHandle
-    bool dirSubtree_ = false;    // the subtree flag of dirHandle_'s reads
-    win::UniqueHandle port_;     // FCompletionPort
+    win::UniqueFile dirHandle_;                           // FDirHandle
+    bool dirSubtree_ = false;                             // the subtree flag of dirHandle_'s reads
+    std::optional<BY_HANDLE_FILE_INFORMATION> identity_;  // the watched folder's, from Start
+    ULONGLONG folderCheckedAt_ = 0;
+    std::atomic<bool> folderGone_{false};
+    bool walkTree_ = false;   // the next read is the first of a subtree watch: walk after it
+    win::UniqueHandle port_;  // FCompletionPort
     win::UniqueHandle readDone_;
     OVERLAPPED overlapped_{};          // FOverlapped
     std::unique_ptr<DWORD[]> buffer_;  // FBuffer, DWORD-aligned
@@ -143,6 +165,7 @@ class DirectoryWatch {
     std::atomic<DWORD> nextFilter_{0};
     bool readPending_ = false;                 // the worker's while it runs
     bool extended_ = false;                    // the reads return extended records
+    std::unique_ptr<SubtreeWalker> walker_;    // under Wine only, from Start to Stop
     std::unique_ptr<TWaitThread> waitThread_;  // FWaitThread
     TestSeam seam_;
 

@@ -164,8 +164,17 @@ void TFormVemora::RecordBatch(const std::vector<std::byte>& batch, RecordFormat 
 
 void TFormVemora::WatchFailed(DWORD error) {
     if (!Watching()) return;
+    const bool folderGone = watch_->FolderGone();
+    const std::string watchedPath = ePath.Text();
     EndWatch();
-    ShowError("监视已停止: " + win::SystemErrorText(error));
+    if (!folderGone) {
+        ShowError("监视已停止: " + win::SystemErrorText(error));
+        return;
+    }
+    RecordOne({ChangeAction::kNone, {}, std::nullopt}, Now());  // the gap row: nothing is watched from here
+    FlushLog();
+    ShowError("监视已停止: 被监视的目录 \"" + watchedPath + "\" 已被删除、改名或无法访问 (" +
+              win::SystemErrorText(error) + ")");
 }
 
 }  // namespace vemora

@@ -1,0 +1,89 @@
+#include "bench/win/walk_bench.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <memory>
+
+#include "app/tree_snapshot.h"
+#include "app/win/tree_walk.h"
+#include "win/handles.h"
+#include "win/text.h"
+
+namespace vemora::bench {
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The reference: every entry listed with FindFirstFileExW, folder by folder.
+size_t BareListing(const std::wstring& root) {
+    size_t entries = 0;
+    std::deque<std::wstring> folders{root};
+    while (!folders.empty()) {
+        const std::wstring folder = std::move(folders.front());
+        folders.pop_front();
+        WIN32_FIND_DATAW data;
+        const win::UniqueFind find(FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &data,
+                                                    FindExSearchNameMatch, nullptr,
+                                                    FIND_FIRST_EX_LARGE_FETCH));
+        if (!find) continue;
+        do {
+            const std::wstring_view name = data.cFileName;
+            if (name == L"." || name == L"..") continue;
+            ++entries;
+            if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+                folders.push_back(folder + L"\\" + data.cFileName);
+        } while (FindNextFileW(find.get(), &data));
+    }
+    return entries;
+}
+
+}  // namespace
+
+int WalkBench(const std::wstring& root) {
+    const win::UniqueFile dir(
+        CreateFileW(root.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
+    if (!dir) {
+        fprintf(stderr, "walk: cannot open the folder (%lu)\n", GetLastError());
+        return 1;
+    }
+    const std::unique_ptr<DWORD[]> buffer(new DWORD[16 * 1024]);
+    OVERLAPPED overlapped{};
+    if (!ReadDirectoryChangesW(dir.get(), buffer.get(), 64 * 1024, TRUE, FILE_NOTIFY_CHANGE_FILE_NAME,
+                               nullptr, &overlapped, nullptr)) {
+        fprintf(stderr, "walk: the subtree read was refused (%lu)\n", GetLastError());
+        return 1;
+    }
+    const std::atomic<bool> cancelled{false};
+    printf("%6s %10s %10s %10s %12s %10s %10s %14s\n", "round", "entries", "bare-s", "folders", "open-walk-s",
+           "ratio", "snapshot-s", "bytes/entry");
+    for (int round = 1; round <= 3; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        const size_t entries = BareListing(root);
+        const double bare = SecondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        const size_t folders = WalkTree(root, {}, cancelled);
+        const double walk = SecondsSince(start);
+
+        start = std::chrono::steady_clock::now();
+        TreeSnapshot snapshot;
+        WalkTree(root, {}, cancelled, [&](const WalkEntry& e) {
+            snapshot.Add(win::Narrow(e.name), {e.attributes, e.size, e.lastWrite});
+        });
+        snapshot.Seal();
+        const double snap = SecondsSince(start);
+        printf("%6d %10zu %10.3f %10zu %12.3f %10.2f %10.3f %14.1f\n", round, entries, bare, folders, walk,
+               walk / bare, snap, double(snapshot.MemoryBytes()) / std::max<size_t>(snapshot.size(), 1));
+    }
+    CancelIoEx(dir.get(), &overlapped);
+    return 0;
+}
+
+}  // namespace vemora::bench
