@@ -89,7 +89,11 @@ DWORD DirectoryWatch::CheckFolderNow() {
     const win::UniqueFile folder(CreateFileW(path_.c_str(), FILE_READ_ATTRIBUTES,
                                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!folder) return GetLastError();
+    if (!folder) {
+        const DWORD error = GetLastError();
+        // Held open by another program without sharing: still there.
+        return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ? 0 : error;
+    }
     BY_HANDLE_FILE_INFORMATION now{};
     if (!identity_ || !GetFileInformationByHandle(folder.get(), &now)) return 0;  // nothing to compare
     const bool same = now.dwVolumeSerialNumber == identity_->dwVolumeSerialNumber &&
