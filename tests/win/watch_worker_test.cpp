@@ -138,10 +138,10 @@ bool RemoveFromLinux(const std::string& folder) {
                         &startup, &process)) {
         return false;
     }
-    WaitForSingleObject(process.hProcess, kEventTimeoutMs);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return !Exists(folder);
+    // Wine's handle of a Linux process may be signalled before the process has run.
+    return PumpUntil([&] { return !Exists(folder); });
 }
 
 // The watched folder itself going ends the watch with a message that names it and a row in

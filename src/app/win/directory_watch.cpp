@@ -232,126 +232,125 @@ std::vector<DirectoryWatch::StampedBatch> DirectoryWatch::TakeCompleted(size_t m
     return taken;
 }
 
+// Ends the watch when the check found the folder gone; the pending read goes first, so
+// the batches before it are kept.
+bool DirectoryWatch::FailIfFolderGone(DWORD reason) {
+    if (reason == 0) return false;
+    EndPendingRead();
+    folderGone_ = true;
+    Fail(reason);
+    return true;
+}
+
 bool DirectoryWatch::HasCompleted() {
-    // Ends the watch when the check found the folder gone; the pending read goes first, so
-    // the batches before it are kept.
-    bool DirectoryWatch::FailIfFolderGone(DWORD reason) {
-        if (reason == 0) return false;
-        EndPendingRead();
-        folderGone_ = true;
-        Fail(reason);
-        return true;
-    }
+    std::lock_guard lock(mutex_);
+    return !completed_.empty();
+}
 
-    std::vector<DirectoryWatch::Batch> DirectoryWatch::TakeCompleted() {
-        std::lock_guard lock(mutex_);
-        return !completed_.empty();
-    }
+size_t DirectoryWatch::QueuedBatches() {
+    std::lock_guard lock(mutex_);
+    return completed_.size();
+}
 
-    size_t DirectoryWatch::QueuedBatches() {
-        std::lock_guard lock(mutex_);
-        return completed_.size();
-    }
+bool DirectoryWatch::Holding() {
+    std::lock_guard lock(mutex_);
+    if (queuedBytes_ >= seam_.queueBound.load()) holding_ = true;
+    return holding_;
+}
 
-    bool DirectoryWatch::Holding() {
-        std::lock_guard lock(mutex_);
-        if (queuedBytes_ >= seam_.queueBound.load()) holding_ = true;
-        return holding_;
+void TWaitThread::Execute() {
+    // A failure of the worker's own (out of memory, say) must not end the program: the window
+    // hears of it like a refused read, and the watch ends.
+    try {
+        Run();
+    } catch (const std::bad_alloc&) {
+        watch_.Fail(ERROR_NOT_ENOUGH_MEMORY);
+    } catch (...) {
+        watch_.Fail(ERROR_INTERNAL_ERROR);
     }
+}
 
-    void TWaitThread::Execute() {
-        // A failure of the worker's own (out of memory, say) must not end the program: the window
-        // hears of it like a refused read, and the watch ends.
-        try {
-            Run();
-        } catch (const std::bad_alloc&) {
-            watch_.Fail(ERROR_NOT_ENOUGH_MEMORY);
-        } catch (...) {
-            watch_.Fail(ERROR_INTERNAL_ERROR);
-        }
-    }
-
-    void TWaitThread::Run() {
-        DirectoryWatch& w = watch_;
-        for (;;) {
-            DWORD bytes = 0;
-            ULONG_PTR key = 0;
-            OVERLAPPED* overlapped = nullptr;
-            const BOOL ok = w.WaitForCompletion(bytes, key, overlapped);
-            if (!ok && !overlapped && GetLastError() == WAIT_TIMEOUT) {
-                if (w.FailIfFolderGone(w.CheckFolder())) return;
-                continue;
-            }
-            if (!ok && !overlapped) {  // the wait itself failed: no packet, nothing more will come
-                const DWORD waitError = GetLastError();
-                w.EndPendingRead();
-                w.Fail(waitError);
-                return;
-            }
-            if (key == kStopKey) {
-                if (w.seam_.onStopTaken) w.seam_.onStopTaken();
-                w.EndPendingRead();
-                return;
-            }
-            if (key == w.ResumeKey()) {  // the window has caught up
-                if (!w.IssueRead()) {
-                    w.Fail(GetLastError());
-                    return;
-                }
-                continue;
-            }
-            w.readPending_ = false;
-            DirectoryWatch::Batch batch;
-            if (!ok) {
-                // Anything but an overflow ends the watch, a cancelled read too: only Stop cancels
-                // on purpose, and it does so once the worker has gone.
-                const DWORD error = GetLastError();
-                if (error != ERROR_NOTIFY_ENUM_DIR) {
-                    // Windows ends the read of a removed folder with a plain refusal; the folder's
-                    // absence is the better reason to tell.
-                    if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(error);
-                    return;
-                }
-            } else {
-                if (w.onCompletion_) w.onCompletion_();
-                batch = w.CopyBuffer(bytes);
-            }
-            const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
-            if (w.walker_ && w.dirSubtree_) w.WalkAddedFolders(batch);
-            w.Push(std::move(batch));
-            if (readError) {
-                if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(readError);
-                return;
-            }
-            if (w.FailIfFolderGone(w.CheckFolder())) return;
-        }
-    }
-
-    // The worker ends its own read: Wine completes a read only while the thread that issued
-    // it lives. The read must be over before its buffer can be reused; a batch that completed
-    // meanwhile is kept like any other.
-    void DirectoryWatch::EndPendingRead() {
-        if (!readPending_) return;
-        CancelIoEx(dirHandle_.get(), &overlapped_);
+void TWaitThread::Run() {
+    DirectoryWatch& w = watch_;
+    for (;;) {
         DWORD bytes = 0;
-        if (WaitForSingleObject(readDone_.get(), kCancelWaitMs) == WAIT_OBJECT_0 &&
-            GetOverlappedResult(dirHandle_.get(), &overlapped_, &bytes, FALSE) && bytes > 0) {
-            Push(CopyBuffer(bytes));
+        ULONG_PTR key = 0;
+        OVERLAPPED* overlapped = nullptr;
+        const BOOL ok = w.WaitForCompletion(bytes, key, overlapped);
+        if (!ok && !overlapped && GetLastError() == WAIT_TIMEOUT) {
+            if (w.FailIfFolderGone(w.CheckFolder())) return;
+            continue;
         }
-        readPending_ = false;
+        if (!ok && !overlapped) {  // the wait itself failed: no packet, nothing more will come
+            const DWORD waitError = GetLastError();
+            w.EndPendingRead();
+            w.Fail(waitError);
+            return;
+        }
+        if (key == kStopKey) {
+            if (w.seam_.onStopTaken) w.seam_.onStopTaken();
+            w.EndPendingRead();
+            return;
+        }
+        if (key == w.ResumeKey()) {  // the window has caught up
+            if (!w.IssueRead()) {
+                w.Fail(GetLastError());
+                return;
+            }
+            continue;
+        }
+        w.readPending_ = false;
+        DirectoryWatch::Batch batch;
+        if (!ok) {
+            // Anything but an overflow ends the watch, a cancelled read too: only Stop cancels
+            // on purpose, and it does so once the worker has gone.
+            const DWORD error = GetLastError();
+            if (error != ERROR_NOTIFY_ENUM_DIR) {
+                // Windows ends the read of a removed folder with a plain refusal; the folder's
+                // absence is the better reason to tell.
+                if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(error);
+                return;
+            }
+        } else {
+            if (w.onCompletion_) w.onCompletion_();
+            batch = w.CopyBuffer(bytes);
+        }
+        const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
+        if (w.walker_ && w.dirSubtree_) w.WalkAddedFolders(batch);
+        w.Push(std::move(batch));
+        if (readError) {
+            if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(readError);
+            return;
+        }
+        if (w.FailIfFolderGone(w.CheckFolder())) return;
     }
+}
 
-    void DirectoryWatch::Stop() {
-        if (!port_) return;
-        if (waitThread_) {
-            PostQueuedCompletionStatus(port_.get(), 0, kStopKey, nullptr);
-            waitThread_->WaitFor();
-            waitThread_.reset();
-        }
-        EndPendingRead();  // one the worker left when its own failure ended it
-        walker_.reset();
-        dirHandle_.reset();
-        port_.reset();
+// The worker ends its own read: Wine completes a read only while the thread that issued
+// it lives. The read must be over before its buffer can be reused; a batch that completed
+// meanwhile is kept like any other.
+void DirectoryWatch::EndPendingRead() {
+    if (!readPending_) return;
+    CancelIoEx(dirHandle_.get(), &overlapped_);
+    DWORD bytes = 0;
+    if (WaitForSingleObject(readDone_.get(), kCancelWaitMs) == WAIT_OBJECT_0 &&
+        GetOverlappedResult(dirHandle_.get(), &overlapped_, &bytes, FALSE) && bytes > 0) {
+        Push(CopyBuffer(bytes));
     }
+    readPending_ = false;
+}
+
+void DirectoryWatch::Stop() {
+    if (!port_) return;
+    if (waitThread_) {
+        PostQueuedCompletionStatus(port_.get(), 0, kStopKey, nullptr);
+        waitThread_->WaitFor();
+        waitThread_.reset();
+    }
+    EndPendingRead();  // one the worker left when its own failure ended it
+    walker_.reset();
+    dirHandle_.reset();
+    port_.reset();
+}
 
 }  // namespace vemora
