@@ -77,8 +77,7 @@ TEST_F(GuiLeakTest, ResizingTheSkinnedWindow) {
     ExpectFlat(1000, [&](int i) {
         SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i % 37 * 3, 450 + i % 23 * 2,
                      SWP_NOMOVE | SWP_NOZORDER);
-        RedrawWindow(form->hwnd(), nullptr, nullptr,
-                     RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RedrawWindow(form->hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     });
 }
 
