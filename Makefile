@@ -111,7 +111,7 @@ fuzz: deps skin
 	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
 	  mkdir -p build/fuzz/corpus/$$name build/fuzz/seeds/$$name; \
 	  nice -n 19 $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$name \
-	    fuzz/corpus/$$name build/fuzz/seeds/$$name 2>&1 | tail -n 8 || exit 1; \
+	    $$([ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name) build/fuzz/seeds/$$name 2>&1 | tail -n 8 || exit 1; \
 	done
 
 images: host

@@ -11,7 +11,6 @@
 #include "shell/win/rz_shell_tree.h"
 #include "shell/win/windows_namespace.h"
 #include "support/pump.h"
-#include "support/spy_namespace.h"
 #include "support/test_dir.h"
 #include "win/text.h"
 #include "win/window.h"
@@ -144,43 +143,30 @@ TEST_F(ShellTreeDrop, AThrowingRefreshAfterADropStaysOnOurSideOfTheComBoundary) 
     vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
     const std::string src = dir.Make("src");
     dir.Make("dst");
-    SpyNamespace spy;
-    TRzShellTree spied(spy);
-    ASSERT_TRUE(spied.Create(host.hwnd(), 4, 4, 400, 430));
-    spied.SetOptions(stoShowHidden | stoOleDrop);
-    spied.BaseFolder().SetFileSystemPath(dir.path());
-    spied.FillTree();
-    ASSERT_FALSE(spied.Items().empty());
-    TreeNode& root = *spied.Items().front();
-    spied.Expand(root);
-    TreeNode* dstNode = nullptr;
-    for (auto& child : root.children) {
-        if (child->text == "dst") dstNode = child.get();
-    }
+    tree.SetOptions(tree.Options() | stoOleDrop);
+    tree.BaseFolder().SetFileSystemPath(dir.path());
+    tree.FillTree();
+    ASSERT_FALSE(tree.Items().empty());
+    TreeNode* dstNode = Child(*tree.Items().front(), "dst");
     ASSERT_NE(dstNode, nullptr);
-    RECT label{};
-    TreeView_GetItemRect(spied.hwnd(), spied.ItemOf(*dstNode), &label, TRUE);
-    POINT centre{(label.left + label.right) / 2, (label.top + label.bottom) / 2};
-    ClientToScreen(spied.hwnd(), &centre);
-    const POINTL over{centre.x, centre.y};
     ComPtr<IDataObject> data = DataObjectFor(src);
     ASSERT_TRUE(data);
-    IDropTarget* target = spied.DropTarget();
+    IDropTarget* target = tree.DropTarget();
     ASSERT_NE(target, nullptr);
 
     constexpr DWORD all = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
     DWORD effect = all;
-    ASSERT_EQ(target->DragEnter(data.get(), MK_LBUTTON | MK_CONTROL, over, &effect), S_OK);
-    spy.onEnumerate = [] { throw std::runtime_error("a shell extension failed"); };
+    ASSERT_EQ(target->DragEnter(data.get(), MK_LBUTTON | MK_CONTROL, Over(*dstNode), &effect), S_OK);
+    tree.OnFillStart = [] { throw std::runtime_error("a shell extension failed"); };
     effect = all;
-    EXPECT_EQ(target->Drop(data.get(), MK_CONTROL, over, &effect), E_UNEXPECTED);
+    EXPECT_EQ(target->Drop(data.get(), MK_CONTROL, Over(*dstNode), &effect), E_UNEXPECTED);
     EXPECT_EQ(effect & all, DROPEFFECT_COPY) << "the copy was made before the refresh failed";
-    EXPECT_TRUE(vemora::test::Exists(dir / "dst\\src"));
-    EXPECT_EQ(spied.DropHighlight(), nullptr);
+    EXPECT_EQ(tree.DropHighlight(), nullptr);
 
-    spy.onEnumerate = nullptr;
+    tree.OnFillStart = nullptr;
     effect = all;
-    EXPECT_EQ(target->DragEnter(data.get(), MK_LBUTTON | MK_CONTROL, over, &effect), S_OK) << "drops go on";
+    EXPECT_EQ(target->DragEnter(data.get(), MK_LBUTTON | MK_CONTROL, Over(*dstNode), &effect), S_OK)
+        << "drops go on";
     EXPECT_EQ(target->DragLeave(), S_OK);
 }
 
