@@ -18,6 +18,8 @@ max_rows=${SOAK_MAX_ROWS:-20000}
 sample=${SOAK_SAMPLE:-30}
 warmup=${SOAK_WARMUP:-$(awk -v m="$minutes" 'BEGIN { w = m / 3; print (w < 5 ? w : 5) }')}
 
+# A Wine prefix of its own: a wine.sh ending in the shared prefix stops every program there.
+export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix-soak-$("$root/scripts/wine.sh" --arch)}
 winpath() { echo "Z:${1//\//\\}"; }
 work=$(mktemp -d /tmp/vemora-soak-XXXXXX)
 trap 'rm -rf "$work"' EXIT
