@@ -680,7 +680,6 @@ int wmain(int argc, wchar_t** argv) {
     fprintf(stderr,
             "usage: vemora_win_bench frame | list ROWS | sort ROWS | open ROWS | costs DIR CHANGES | "
             "repaint COUNT | navigate ROWS [ROUNDS] | {watch|bare|blocking} WATCHED APP_DIR READY_FILE "
-            "EXPECTED | soak WATCHED APP_DIR READY_FILE DONE_FILE MAX_ROWS SAMPLE_SECONDS
-");
+            "EXPECTED | soak WATCHED APP_DIR READY_FILE DONE_FILE MAX_ROWS SAMPLE_SECONDS\n");
     return 2;
 }
