@@ -1,7 +1,7 @@
 # make run | test | screenshot | bench | fuzz      (see README.md)
 SHELL := /bin/bash
 .DEFAULT_GOAL := run
-.PHONY: run test deps format-check host skin skin-preview win32 win64 winrun native-test wine-test e2e-test screenshot screenshot-menus bench fuzz images mutation clean
+.PHONY: run test deps format-check host skin skin-preview win32 win64 winrun native-test wine-test e2e-test screenshot screenshot-menus bench soak fuzz images mutation clean
 
 JOBS ?= 2
 # A compiler cache, when there is one, makes rebuilds in fresh clones and other work trees cheap; paths
@@ -92,19 +92,29 @@ bench: winrun
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_shell_win_bench.exe 5000
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_bench.exe repaint 100
 
+# Vemora watching a steady stream of changes for 30 minutes (bench/soak.sh; SOAK_MINUTES and
+# the others there shorten or shape it): slow, so not part of make test.
+soak: winrun
+	bench/soak.sh build/$(WINRUN)
+
 # Each fault of tests/mutations.txt planted alone, the Windows tests rebuilt and run: slow,
 # so not part of make test (CONTRIBUTING.md says when to run it).
 mutation: skin
 	scripts/mutation.sh $(SKIN_BLOCK)
 
+# Each target runs alone, at the lowest priority (the machine is shared with builds), from its
+# own corpus, the committed one and seeds made from the project's own files (fuzz/seeds.sh).
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: deps skin
 	@CC=clang-14 CXX=clang++-14 cmake -S . -B build/fuzz $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMORA_FUZZ=ON >/dev/null
 	@cmake --build build/fuzz -j $(JOBS)
-	@for target in build/fuzz/fuzz/fuzz_*; do \
-	  echo "== $$target ($(FUZZ_SECONDS) s)"; \
-	  mkdir -p build/fuzz/corpus/$$(basename $$target); \
-	  $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 build/fuzz/corpus/$$(basename $$target) fuzz/corpus/$$(basename $$target) 2>&1 | tail -n 2 || exit 1; \
+	@fuzz/seeds.sh build/fuzz/seeds build/tools/skin
+	@set -o pipefail; for target in build/fuzz/fuzz/fuzz_*; do \
+	  name=$$(basename $$target); \
+	  echo "== $$name ($(FUZZ_SECONDS) s)"; \
+	  mkdir -p build/fuzz/corpus/$$name build/fuzz/seeds/$$name; \
+	  nice -n 19 $$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 build/fuzz/corpus/$$name \
+	    $$([ -d fuzz/corpus/$$name ] && echo fuzz/corpus/$$name) build/fuzz/seeds/$$name 2>&1 | tail -n 8 || exit 1; \
 	done
 
 images: host

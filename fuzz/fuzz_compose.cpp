@@ -20,8 +20,10 @@ using namespace vemora::skin;
 
 namespace {
 
-constexpr int kMaxPicture = 96;
-constexpr int kMaxTarget = 512;
+// Small enough that one input costs well under a millisecond: faults in the geometry show at
+// a few pixels just as at hundreds, and the extreme coordinates below still reach every edge.
+constexpr int kMaxPicture = 24;
+constexpr int kMaxTarget = 128;
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -126,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)TileStripH(Coord(in), Coord(in), picture, sourceRect, w);
     (void)TileStripV(Coord(in), Coord(in), picture, sourceRect, h);
 
-    Image24 canvas(in.ConsumeIntegralInRange(0, kMaxTarget), in.ConsumeIntegralInRange(0, 64));
+    Image24 canvas(in.ConsumeIntegralInRange(0, kMaxTarget), in.ConsumeIntegralInRange(0, kMaxTarget / 4));
     CopyRect(canvas, MakeRect(in), picture, MakeRect(in));
     TileRectH(canvas, MakeRect(in), picture, MakeRect(in));
     TileRectV(canvas, MakeRect(in), picture, MakeRect(in));

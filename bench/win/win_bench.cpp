@@ -15,6 +15,8 @@
 //   vemora_win_bench walk DIR
 //       the subtree walk of DIR under a pending subtree read, with and without a snapshot,
 //       against a bare FindFirstFileExW listing (walk_bench.h)
+//   vemora_win_bench soak WATCHED_DIR APP_DIR READY_FILE DONE_FILE MAX_ROWS SAMPLE_SECONDS
+//       a long watch with auto-save and a lowered list bound (bench/soak.sh, soak_bench.h)
 //   vemora_win_bench repaint COUNT
 //       repaints the whole window COUNT times, skinned and with plain controls (repaint_bench.h)
 //   vemora_win_bench idle
@@ -41,6 +43,7 @@
 #include "app/win/local_clock.h"
 #include "bench/win/navigate_bench.h"
 #include "bench/win/repaint_bench.h"
+#include "bench/win/soak_bench.h"
 #include "bench/win/walk_bench.h"
 #include "support/fake_ui.h"
 #include "support/pump.h"
@@ -672,6 +675,11 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"watch" && argc == 6) {
         return WatchBench(argv[2], argv[3], argv[4], std::wcstoul(argv[5], nullptr, 10));
     }
+    if (mode == L"soak" && argc == 8) {
+        return vemora::bench::SoakBench(argv[2], argv[3], argv[4], argv[5],
+                                        std::wcstoul(argv[6], nullptr, 10),
+                                        unsigned(std::wcstoul(argv[7], nullptr, 10)));
+    }
     if ((mode == L"bare" || mode == L"blocking") && argc == 6) {
         return BaselineWatch(mode, argv[2], argv[4], std::wstring(argv[3]) + L"baseline.log",
                              std::wcstoul(argv[5], nullptr, 10));
@@ -679,7 +687,6 @@ int wmain(int argc, wchar_t** argv) {
     fprintf(stderr,
             "usage: vemora_win_bench frame | list ROWS | sort ROWS | open ROWS | costs DIR CHANGES | "
             "repaint COUNT | navigate ROWS [ROUNDS] | walk DIR | {watch|bare|blocking} WATCHED APP_DIR "
-            "READY_FILE "
-            "EXPECTED\n");
+            "READY_FILE EXPECTED | soak WATCHED APP_DIR READY_FILE DONE_FILE MAX_ROWS SAMPLE_SECONDS\n");
     return 2;
 }

@@ -47,6 +47,11 @@ inline constexpr int kCsidlDesktop = 0, kCsidlDesktopDirectory = 0x10, kCsidlDri
 // The window shell calls may show messages on; 0 for none (no error boxes).
 using OwnerWindow = std::uintptr_t;
 
+// The shell's failures as the tree and the picker report them: %1 is the system's text for
+// the error.
+inline constexpr char kUnableToShowContents[] = "Unable to show the contents of '%2'\n\n%1";
+inline constexpr char kShellCommandFailed[] = "The shell could not complete the command\n\n%1";
+
 // A failure of the shell carried to the user with the system's text for its code.
 class ShellError : public std::runtime_error {
   public:

@@ -1,5 +1,7 @@
 #include "win/error_text.h"
 
+#include <cwchar>
+
 #include "win/text.h"
 
 namespace vemora::win {
@@ -13,9 +15,15 @@ std::string SystemErrorText(DWORD code) {
     if (buffer) LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
         text.pop_back();
+    // A Win32 error wrapped as an HRESULT (the shell's way) has the Win32 error's text.
+    if (text.empty() && HRESULT_FACILITY(code) == FACILITY_WIN32 && (code & 0x80000000u))
+        return SystemErrorText(HRESULT_CODE(code));
     if (text.empty()) {
+        wchar_t number[16] = {};
+        // HRESULTs read in hexadecimal; plain error codes in decimal.
+        swprintf(number, 16, (code & 0x80000000u) ? L"0x%08X" : L"%u", code);
         text = L"系统错误 ";
-        text += std::to_wstring(code);
+        text += number;
     }
     return Narrow(text);
 }

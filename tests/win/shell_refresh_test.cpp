@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "shell/win/change_handler_thread.h"
@@ -89,6 +91,59 @@ TEST_F(ChangeHandlerThreadTest, HoldsSixtyThreeWatchesAtMost) {
     ASSERT_TRUE(thread.RemoveWatch(5));
     EXPECT_TRUE(thread.AddWatch(Widen(watched), false, FILE_NOTIFY_CHANGE_DIR_NAME))
         << "a freed slot is reused";
+}
+
+// A watcher stalled by its test hook: commands time out, are withdrawn and never run late, and
+// the next command waits for its own answer rather than an earlier one's.
+TEST_F(ChangeHandlerThreadTest, ATimedOutCommandIsWithdrawnAndTheNextWaitsForItsOwnAnswer) {
+    vemora::win::UniqueHandle gate(CreateEventW(nullptr, TRUE, TRUE, nullptr));
+    const std::string a = dir.Make("a"), b = dir.Make("b"), c = dir.Make("c");
+    const auto handles = [] {
+        DWORD count = 0;
+        GetProcessHandleCount(GetCurrentProcess(), &count);
+        return count;
+    };
+    {
+        TChangeHandlerThread thread(listener.hwnd(), kReport, 200);
+        thread.beforeCommands = [&] { WaitForSingleObject(gate.get(), INFINITE); };
+        ASSERT_TRUE(thread.AddWatch(Widen(a), true, FILE_NOTIFY_CHANGE_DIR_NAME));
+        const DWORD before = handles();
+
+        ResetEvent(gate.get());
+        EXPECT_FALSE(thread.RemoveAll()) << "the stalled watcher does not answer";
+        EXPECT_FALSE(thread.AddWatch(Widen(b), true, FILE_NOTIFY_CHANGE_DIR_NAME));
+        EXPECT_EQ(handles(), before) << "the withdrawn watch's handle is closed, not left pending";
+        SetEvent(gate.get());
+
+        ASSERT_TRUE(thread.AddWatch(Widen(c), true, FILE_NOTIFY_CHANGE_DIR_NAME));
+        EXPECT_EQ(thread.WatchCount(), 2) << "answered only once processed; the withdrawn commands never ran";
+        listener.reports.clear();
+        ASSERT_TRUE(CreateDirectoryW(Widen(b + "\\x").c_str(), nullptr));
+        ASSERT_TRUE(CreateDirectoryW(Widen(c + "\\x").c_str(), nullptr));
+        ASSERT_TRUE(PumpUntil([&] { return !listener.reports.empty(); }));
+        vemora::test::PumpFor(200);
+        for (WPARAM slot : listener.reports) EXPECT_EQ(slot, 1u) << "only c reports, from its own slot";
+    }
+    // A watcher stalled while its owner goes is waited for: the hook has returned by the time
+    // the destructor does.
+    std::atomic<bool> returned{false};
+    std::thread opener;
+    {
+        TChangeHandlerThread thread(listener.hwnd(), kReport, 100);
+        thread.beforeCommands = [&] {
+            WaitForSingleObject(gate.get(), INFINITE);
+            Sleep(50);
+            returned = true;
+        };
+        ResetEvent(gate.get());
+        EXPECT_FALSE(thread.RemoveAll());
+        opener = std::thread([&] {
+            Sleep(300);
+            SetEvent(gate.get());
+        });
+    }
+    EXPECT_TRUE(returned) << "the thread was joined before its object went";
+    opener.join();
 }
 
 class TreeRefreshWin : public testing::Test {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "shell/win/rz_shell_tree.h"
 #include "shell/win/windows_namespace.h"
 #include "support/pump.h"
@@ -133,6 +135,39 @@ TEST_F(ShellTreeDrop, DropsReachTheFolderUnderThePointerButNeverGoIntoThemselves
     ASSERT_EQ(target->Drop(data.get(), MK_CONTROL, Over(*dstNode), &effect), S_OK);
     EXPECT_EQ(effect & all, DROPEFFECT_COPY) << "the folder's own target took the copy";
     EXPECT_EQ(tree.DropHighlight(), nullptr);
+}
+
+// A shell extension that throws while the tree refreshes after a drop: the system's drag loop
+// gets a failure code, not the exception, and still learns what the drop did.
+TEST_F(ShellTreeDrop, AThrowingRefreshAfterADropStaysOnOurSideOfTheComBoundary) {
+    vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
+    const std::string src = dir.Make("src");
+    dir.Make("dst");
+    tree.SetOptions(tree.Options() | stoOleDrop);
+    tree.BaseFolder().SetFileSystemPath(dir.path());
+    tree.FillTree();
+    ASSERT_FALSE(tree.Items().empty());
+    TreeNode* dstNode = Child(*tree.Items().front(), "dst");
+    ASSERT_NE(dstNode, nullptr);
+    ComPtr<IDataObject> data = DataObjectFor(src);
+    ASSERT_TRUE(data);
+    IDropTarget* target = tree.DropTarget();
+    ASSERT_NE(target, nullptr);
+
+    constexpr DWORD all = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
+    DWORD effect = all;
+    ASSERT_EQ(target->DragEnter(data.get(), MK_LBUTTON | MK_CONTROL, Over(*dstNode), &effect), S_OK);
+    tree.OnFillStart = [] { throw std::runtime_error("a shell extension failed"); };
+    effect = all;
+    EXPECT_EQ(target->Drop(data.get(), MK_CONTROL, Over(*dstNode), &effect), E_UNEXPECTED);
+    EXPECT_EQ(effect & all, DROPEFFECT_COPY) << "the copy was made before the refresh failed";
+    EXPECT_EQ(tree.DropHighlight(), nullptr);
+
+    tree.OnFillStart = nullptr;
+    effect = all;
+    EXPECT_EQ(target->DragEnter(data.get(), MK_LBUTTON | MK_CONTROL, Over(*dstNode), &effect), S_OK)
+        << "drops go on";
+    EXPECT_EQ(target->DragLeave(), S_OK);
 }
 
 TEST_F(ShellTreeDrop, AFailedSendToNamesWhatFailed) {

@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "shell/shell_ops.h"
 #include "shell/win/rz_shell_tree.h"
+#include "shell/win/select_folder_dialog.h"
 #include "shell/win/windows_namespace.h"
 #include "support/pump.h"
+#include "support/spy_namespace.h"
 #include "support/test_dir.h"
+#include "win/error_text.h"
 #include "win/text.h"
 #include "win/window.h"
 
@@ -23,68 +27,6 @@ bool CriticalErrorsOff() {
     SetErrorMode(mode);
     return mode & SEM_FAILCRITICALERRORS;
 }
-
-// The real shell, with a note of the error mode every enumeration runs under.
-class ErrorModeSpy : public ShellNamespace {
-  public:
-    class Folder : public ShellFolder {
-      public:
-        Folder(std::shared_ptr<ShellFolder> inner, ErrorModeSpy& spy) : inner_(std::move(inner)), spy_(spy) {}
-        HResult BindToObject(const IdList& relative, std::shared_ptr<ShellFolder>& folder) override {
-            std::shared_ptr<ShellFolder> bound;
-            const HResult hr = inner_->BindToObject(relative, bound);
-            if (bound) folder = std::make_shared<Folder>(bound, spy_);
-            return hr;
-        }
-        HResult EnumObjects(OwnerWindow owner, std::uint32_t flags,
-                            std::unique_ptr<ShellEnum>& items) override {
-            spy_.enumerations.push_back(CriticalErrorsOff());
-            return inner_->EnumObjects(owner, flags, items);
-        }
-        HResult GetAttributesOf(const IdList& relative, std::uint32_t& mask) override {
-            return inner_->GetAttributesOf(relative, mask);
-        }
-        HResult GetDisplayNameOf(const IdList& relative, std::uint32_t mode, std::string& name) override {
-            return inner_->GetDisplayNameOf(relative, mode, name);
-        }
-        HResult CompareIDs(const IdList& a, const IdList& b, int& result) override {
-            return inner_->CompareIDs(a, b, result);
-        }
-        HResult ParseDisplayName(OwnerWindow owner, const std::string& name, IdList& relative) override {
-            return inner_->ParseDisplayName(owner, name, relative);
-        }
-        HResult SetNameOf(OwnerWindow owner, const IdList& relative, const std::string& name,
-                          IdList& renamed) override {
-            return inner_->SetNameOf(owner, relative, name, renamed);
-        }
-
-      private:
-        std::shared_ptr<ShellFolder> inner_;
-        ErrorModeSpy& spy_;
-    };
-
-    std::shared_ptr<ShellFolder> Desktop() override {
-        return std::make_shared<Folder>(real_.Desktop(), *this);
-    }
-    std::string PathFromIdList(const IdList& absolute) override { return real_.PathFromIdList(absolute); }
-    HResult SpecialFolderLocation(int csidl, IdList& absolute) override {
-        return real_.SpecialFolderLocation(csidl, absolute);
-    }
-    int SysIconIndex(const IdList& absolute, bool open) override {
-        return real_.SysIconIndex(absolute, open);
-    }
-    int ShellMajorVersion() override { return real_.ShellMajorVersion(); }
-    bool SuppressCriticalErrors(bool suppress) override { return real_.SuppressCriticalErrors(suppress); }
-    void Beep() override {}
-    std::string ErrorText(HResult code) override { return real_.ErrorText(code); }
-    std::uint32_t MakeDirectory(const std::string& path) override { return real_.MakeDirectory(path); }
-    std::string CurrentDirectory() override { return real_.CurrentDirectory(); }
-
-    std::vector<bool> enumerations;  // critical-error boxes off during each
-
-  private:
-    WindowsNamespace& real_ = SystemNamespace();
-};
 
 // Message boxes and other dialogs of this thread.
 BOOL CALLBACK CountDialog(HWND hwnd, LPARAM count) {
@@ -231,6 +173,64 @@ TEST_F(ShellTreeWin, IconsComeFromTheSystemListOnFirstDraw) {
     EXPECT_NE(root.imageIndex, 0);
 }
 
+// A folder whose listing fails part way: the user reads the system's text for the error in the
+// tree's words, never as an internal error, and the node stays closed.
+TEST_F(ShellTreeWin, ShellFailuresShowTheSystemsTextInTheTreesWords) {
+    vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
+    dir.Make("p\\q");
+    const HResult codes[] = {kAccessDenied, HRESULT_FROM_WIN32(ERROR_NOT_READY),
+                             HRESULT_FROM_WIN32(ERROR_BAD_NETPATH), E_OUTOFMEMORY, E_NOINTERFACE};
+    for (const HResult code : codes) {
+        SpyNamespace spy;
+        TRzShellTree spied(spy);
+        ASSERT_TRUE(spied.Create(host.hwnd(), 4, 4, 400, 430));
+        spied.SetOptions(stoShowHidden);
+        spied.BaseFolder().SetFileSystemPath(dir.path());
+        spied.FillTree();
+        ASSERT_FALSE(spied.Items().empty());
+        TreeNode* p = nullptr;
+        for (auto& child : spied.Items().front()->children) {
+            if (child->text == "p") p = child.get();
+        }
+        ASSERT_NE(p, nullptr);
+        std::vector<std::string> warnings;
+        spied.onWarning = [&](const std::string& text) { warnings.push_back(text); };
+        spy.failNext = code;
+        TreeView_Expand(spied.hwnd(), spied.ItemOf(*p), TVE_EXPAND);
+        const std::string system = vemora::win::SystemErrorText(static_cast<DWORD>(code));
+        ASSERT_EQ(warnings.size(), 1u) << std::hex << code;
+        EXPECT_EQ(warnings[0], "Unable to show the contents of 'p'\n\n" + system);
+        char hex[16];
+        snprintf(hex, sizeof hex, "0x%08X", static_cast<unsigned>(code));
+        // Win32 errors in an HRESULT have the system's text; another code without one is
+        // named in hexadecimal, never as a large decimal number.
+        if (HRESULT_FACILITY(code) == FACILITY_WIN32) {
+            EXPECT_EQ(system.find("系统错误"), std::string::npos) << "the system has a text for " << hex;
+        } else if (system.find("系统错误") != std::string::npos) {
+            EXPECT_EQ(system, std::string("系统错误 ") + hex);
+        }
+        EXPECT_FALSE(ExpandedInControl(*p));
+        RecordProperty(hex, warnings[0]);
+    }
+}
+
+// The picker cannot list its root: Execute ends with the shell's error (the caller words it)
+// and the owner it disabled is usable again.
+TEST_F(ShellTreeWin, APickerThatCannotListItsRootFreesItsOwner) {
+    SpyNamespace spy;
+    spy.failNext = kAccessDenied;
+    TRzSelectFolderDialog dialog(spy);
+    dialog.Owner = host.hwnd();
+    try {
+        dialog.Execute();
+        ADD_FAILURE() << "the failure did not reach the caller";
+    } catch (const ShellError& error) {
+        EXPECT_EQ(std::string(error.what()), vemora::win::SystemErrorText(static_cast<DWORD>(kAccessDenied)));
+    }
+    EXPECT_TRUE(IsWindowEnabled(host.hwnd()));
+    EXPECT_EQ(dialog.Form(), nullptr);
+}
+
 TEST_F(ShellTreeWin, UnreadablePlacesKeepTheirExpandButtonWithoutAnErrorBox) {
     vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
     // A drive letter whose target is missing stands for a drive without its medium.
@@ -259,7 +259,9 @@ TEST_F(ShellTreeWin, UnreadablePlacesKeepTheirExpandButtonWithoutAnErrorBox) {
          }},
     };
     for (const auto& c : cases) {
-        ErrorModeSpy spy;
+        SpyNamespace spy;
+        std::vector<bool> enumerations;  // critical-error boxes off during each
+        spy.onEnumerate = [&] { enumerations.push_back(CriticalErrorsOff()); };
         TRzShellTree spied(spy);
         ASSERT_TRUE(spied.Create(host.hwnd(), 4, 4, 400, 430));
         spied.SetOptions(stoShowHidden);
@@ -270,7 +272,7 @@ TEST_F(ShellTreeWin, UnreadablePlacesKeepTheirExpandButtonWithoutAnErrorBox) {
         ASSERT_EQ(node->data->FileSystemPath(), c.path) << c.what;
         ASSERT_TRUE(node->hasChildren) << c.what;
         c.makeUnreadable();
-        spy.enumerations.clear();
+        enumerations.clear();
         const bool modeBefore = CriticalErrorsOff();
         TreeView_Expand(spied.hwnd(), spied.ItemOf(*node), TVE_EXPAND);  // as a click on its button
         EXPECT_EQ(DialogsShown(), 0) << c.what;
@@ -280,7 +282,7 @@ TEST_F(ShellTreeWin, UnreadablePlacesKeepTheirExpandButtonWithoutAnErrorBox) {
         item.hItem = spied.ItemOf(*node);
         ASSERT_TRUE(TreeView_GetItem(spied.hwnd(), &item));
         EXPECT_EQ(item.cChildren, 1) << c.what << ": the control still shows the button";
-        EXPECT_EQ(spy.enumerations, std::vector<bool>{true}) << c.what << ": boxes are off while enumerating";
+        EXPECT_EQ(enumerations, std::vector<bool>{true}) << c.what << ": boxes are off while enumerating";
         EXPECT_EQ(CriticalErrorsOff(), modeBefore) << c.what << ": the error mode is restored";
     }
 }

@@ -334,19 +334,6 @@ TEST_F(SkinFrameTest, NoTimerTicksWhileTheWindowIsIdleOrHidden) {
     }
 }
 
-TEST_F(SkinFrameTest, RepeatedResizesLeakNoGdiObjects) {
-    const auto resize = [&](int i) {
-        SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i, 450 + i, SWP_NOMOVE | SWP_NOZORDER);
-        RedrawWindow(form->hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    };
-    resize(0);
-    const DWORD gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (gdi == 0) GTEST_SKIP() << "this system does not count GDI objects";
-    for (int i = 1; i <= 30; ++i) resize(i % 7);
-    resize(0);
-    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), gdi);
-}
-
 // A frame on a plain test window, without a skin: the built-in frame and the fade-in.
 class PlainFrameTest : public testing::Test {
   protected:

@@ -13,6 +13,7 @@
 #include "skin/menus/win/hosted_skin_menu.h"
 #include "skin/menus/win/menu_mode.h"
 #include "skin/menus/win/popup_window.h"
+#include "support/gui_objects.h"
 #include "support/menu_support.h"
 #include "support/pump.h"
 #include "win/window.h"
@@ -245,16 +246,14 @@ TEST_F(SkinMenuWindows, OpeningAndClosingLeaksNoGdiOrUserObjects) {
     Leaf("One");
     TMenuItem& parent = Leaf("Parent");
     parent.Add("Child");
-    const auto count = [](DWORD kind) { return GetGuiResources(GetCurrentProcess(), kind); };
     Open({150, 160});
     menu.Engine().KeyDown(VK_DOWN);
     menu.Engine().KeyDown(VK_RIGHT);
     menu.Engine().CloseAll();
     test::PumpFor(50);
-    const DWORD gdi = count(GR_GDIOBJECTS);
-    const DWORD user = count(GR_USEROBJECTS);
-    for (int i = 0; i < 20; ++i) {
-        Open({150 + i, 160});
+    const test::GuiObjects before = test::CountGuiObjects();
+    for (int i = 0; i < 100; ++i) {
+        Open({150 + i % 20, 160});
         menu.Engine().KeyDown(VK_DOWN);
         menu.Engine().KeyDown(VK_RIGHT);
         ASSERT_EQ(menu.Engine().WindowCount(), 2);
@@ -262,8 +261,9 @@ TEST_F(SkinMenuWindows, OpeningAndClosingLeaksNoGdiOrUserObjects) {
         menu.Engine().CloseAll();
     }
     test::PumpFor(50);
-    EXPECT_LE(count(GR_GDIOBJECTS), gdi + 2);
-    EXPECT_LE(count(GR_USEROBJECTS), user + 2);
+    const test::GuiObjects after = test::CountGuiObjects();
+    EXPECT_EQ(after.gdi, before.gdi);
+    EXPECT_EQ(after.user, before.user);
 }
 
 }  // namespace

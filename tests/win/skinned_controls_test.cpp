@@ -5,6 +5,7 @@
 #include "skin/data/skin_messages.h"
 #include "skin/draw/win/dib_section.h"
 #include "support/form_fixture.h"
+#include "support/gui_objects.h"
 
 namespace vemora::test {
 namespace {
@@ -171,40 +172,6 @@ TEST_F(SkinnedControlsTest, ANonFlatCheckBoxDrawsTheRecordsFrameAndItsCheckInThe
     EXPECT_TRUE(paintedCheck(record.CheckImageRect));
 }
 
-// Live GDI objects and windows of this process. Wine answers GetGuiResources with 0; there the
-// GDI handle table is probed (a handle with a zero high word names any generation of its slot).
-struct GuiObjects {
-    DWORD gdi = 0;
-    DWORD windows = 0;
-    friend bool operator==(const GuiObjects&, const GuiObjects&) = default;
-};
-
-BOOL CALLBACK CountChild(HWND, LPARAM lp) {
-    ++*reinterpret_cast<DWORD*>(lp);
-    return TRUE;
-}
-
-BOOL CALLBACK CountWindow(HWND hwnd, LPARAM lp) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(hwnd, &pid);
-    if (pid != GetCurrentProcessId()) return TRUE;
-    auto* count = reinterpret_cast<DWORD*>(lp);
-    ++*count;
-    EnumChildWindows(hwnd, &CountChild, lp);
-    return TRUE;
-}
-
-GuiObjects CountGuiObjects() {
-    GuiObjects counts;
-    counts.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (counts.gdi == 0) {
-        for (UINT_PTR slot = 1; slot < 0x10000; ++slot)
-            counts.gdi += GetObjectType(reinterpret_cast<HGDIOBJ>(slot)) != 0;
-    }
-    EnumWindows(&CountWindow, reinterpret_cast<LPARAM>(&counts.windows));
-    return counts;
-}
-
 TEST_F(SkinnedControlsTest, SkinChangeRoundTripsLeaveNoObjectsBehind) {
     skin::TspSkinData& data = form->SkinData();
     const auto roundTrip = [&] {
@@ -223,7 +190,7 @@ TEST_F(SkinnedControlsTest, SkinChangeRoundTripsLeaveNoObjectsBehind) {
     for (int i = 0; i < 100; ++i) roundTrip();
     const GuiObjects after = CountGuiObjects();
     EXPECT_EQ(after.gdi, before.gdi);
-    EXPECT_EQ(after.windows, before.windows);
+    EXPECT_EQ(after.user, before.user);
     RECT start{};
     GetWindowRect(form->bStart.hwnd(), &start);
     EXPECT_EQ(start.bottom - start.top, 21);

@@ -345,7 +345,11 @@ void TFormVemora::BTNSelDirClick() {
     auto& dialog = *RzSelectFolderDialog1;
     dialog.Owner = hwnd();
     dialog.SetSelectedPath(ePath.Text());
-    if (dialog.Execute()) ePath.SetText(dialog.SelectedPath());
+    try {
+        if (dialog.Execute()) ePath.SetText(dialog.SelectedPath());
+    } catch (const shell::ShellError& error) {
+        ShowError("无法打开文件夹选择窗口:\n" + std::string(error.what()));
+    }
     SetFocus(ePath.hwnd());
 }
 

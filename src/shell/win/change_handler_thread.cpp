@@ -4,27 +4,26 @@
 
 namespace vemora::shell::win {
 
-TChangeHandlerThread::TChangeHandlerThread(HWND owner, UINT message)
+TChangeHandlerThread::TChangeHandlerThread(HWND owner, UINT message, DWORD commandTimeoutMs)
     : owner_(owner),
       message_(message),
+      commandTimeoutMs_(commandTimeoutMs),
       doAction_(CreateEventW(nullptr, FALSE, FALSE, nullptr)),
       actionProcessed_(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {
-    slots_.fill(INVALID_HANDLE_VALUE);
     if (doAction_ && actionProcessed_) thread_.reset(CreateThread(nullptr, 0, &ThreadProc, this, 0, nullptr));
 }
 
 TChangeHandlerThread::~TChangeHandlerThread() {
-    if (thread_) {
-        command_ = kEnd;
-        SetEvent(doAction_.get());
-        if (WaitForSingleObject(thread_.get(), kEndTimeoutMs) != WAIT_OBJECT_0) {
-            // It hangs in the system: its handles stay with it rather than close under it.
-            thread_.release();
-            return;
-        }
+    if (!thread_) return;
+    {
+        std::lock_guard lock(mutex_);
+        Request end;
+        end.command = kEnd;
+        queue_.push_back(std::move(end));
     }
-    for (int i = 0; i < kSlots; ++i) Close(i);
-    if (pendingHandle_ != INVALID_HANDLE_VALUE) FindCloseChangeNotification(pendingHandle_);
+    SetEvent(doAction_.get());
+    // The thread only ever blocks in its own wait, which the command ends.
+    WaitForSingleObject(thread_.get(), INFINITE);
 }
 
 DWORD WINAPI TChangeHandlerThread::ThreadProc(void* self) {
@@ -32,34 +31,43 @@ DWORD WINAPI TChangeHandlerThread::ThreadProc(void* self) {
     return 0;
 }
 
-void TChangeHandlerThread::Close(int slot) {
-    if (slots_[slot] == INVALID_HANDLE_VALUE) return;
-    FindCloseChangeNotification(slots_[slot]);
-    slots_[slot] = INVALID_HANDLE_VALUE;
+int TChangeHandlerThread::Process(Request& request) {
+    switch (request.command) {
+        case kAdd:
+            for (int i = 0; i < kSlots; ++i) {
+                if (slots_[i]) continue;
+                slots_[i] = std::move(request.handle);
+                return i;
+            }
+            return -1;  // every slot taken: the request's handle closes with it
+        case kRemove:
+            if (request.slot < 0 || request.slot >= kSlots) return -1;
+            slots_[request.slot].reset();
+            return 0;
+        case kRemoveAll:
+            for (auto& slot : slots_) slot.reset();
+            return 0;
+        case kEnd:
+            break;
+    }
+    return 0;
 }
 
-void TChangeHandlerThread::DoCommand() {
-    switch (command_) {
-        case kAdd: {
-            result_ = -1;
-            for (int i = 0; i < kSlots && result_ < 0; ++i) {
-                if (slots_[i] != INVALID_HANDLE_VALUE) continue;
-                slots_[i] = pendingHandle_;
-                pendingHandle_ = INVALID_HANDLE_VALUE;
-                result_ = i;
-            }
-            break;
+bool TChangeHandlerThread::TakeCommands() {
+    if (beforeCommands) beforeCommands();
+    bool end = false;
+    {
+        std::lock_guard lock(mutex_);
+        while (!queue_.empty() && !end) {
+            Request request = std::move(queue_.front());
+            queue_.pop_front();
+            end = request.command == kEnd;
+            answer_ = Process(request);
+            answeredSequence_ = request.sequence;
         }
-        case kRemove:
-            if (pendingSlot_ >= 0 && pendingSlot_ < kSlots) Close(pendingSlot_);
-            break;
-        case kRemoveAll:
-            for (int i = 0; i < kSlots; ++i) Close(i);
-            break;
-        case kEnd:
-            return;
     }
     SetEvent(actionProcessed_.get());
+    return !end;
 }
 
 void TChangeHandlerThread::Run() {
@@ -68,62 +76,89 @@ void TChangeHandlerThread::Run() {
     for (;;) {
         handles.assign(1, doAction_.get());
         slotOf.assign(1, -1);
-        for (int i = 0; i < kSlots; ++i) {
-            if (slots_[i] == INVALID_HANDLE_VALUE) continue;
-            handles.push_back(slots_[i]);
-            slotOf.push_back(i);
+        {
+            std::lock_guard lock(mutex_);
+            for (int i = 0; i < kSlots; ++i) {
+                if (!slots_[i]) continue;
+                handles.push_back(slots_[i].get());
+                slotOf.push_back(i);
+            }
         }
         const DWORD woke =
             WaitForMultipleObjects(static_cast<DWORD>(handles.size()), handles.data(), FALSE, INFINITE);
         if (woke == WAIT_OBJECT_0) {
-            if (command_ == kEnd) return;
-            DoCommand();
+            if (!TakeCommands()) return;
         } else if (woke > WAIT_OBJECT_0 && woke < WAIT_OBJECT_0 + handles.size()) {
             const int slot = slotOf[woke - WAIT_OBJECT_0];
             PostMessageW(owner_, message_, static_cast<WPARAM>(slot), 0);
-            if (!FindNextChangeNotification(slots_[slot])) Close(slot);
-        } else if (woke > WAIT_ABANDONED_0 && woke < WAIT_ABANDONED_0 + handles.size()) {
-            Close(slotOf[woke - WAIT_ABANDONED_0]);
-        } else if (woke == WAIT_FAILED) {
-            // A handle went bad under the wait: drop the watches rather than spin.
-            for (int i = 0; i < kSlots; ++i) Close(i);
+            if (!FindNextChangeNotification(handles[woke - WAIT_OBJECT_0])) {
+                std::lock_guard lock(mutex_);
+                slots_[slot].reset();
+            }
+        } else {
+            // A watch went bad under the wait: drop the watches rather than spin.
+            std::lock_guard lock(mutex_);
+            for (auto& slot : slots_) slot.reset();
         }
     }
 }
 
-bool TChangeHandlerThread::Send(Command command) {
-    if (!thread_) return false;
-    command_ = command;
+int TChangeHandlerThread::Send(Request request) {
+    if (!thread_) return -1;
+    uint64_t sequence = 0;
+    {
+        std::lock_guard lock(mutex_);
+        sequence = request.sequence = ++lastSequence_;
+        queue_.push_back(std::move(request));
+    }
     SetEvent(doAction_.get());
-    return WaitForSingleObject(actionProcessed_.get(), kCommandTimeoutMs) == WAIT_OBJECT_0;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        {
+            std::lock_guard lock(mutex_);
+            if (answeredSequence_ == sequence) return answer_;
+        }
+        const DWORD spent = GetTickCount() - start;
+        if (spent >= commandTimeoutMs_) break;
+        // Any earlier command's late signal only makes this look again.
+        WaitForSingleObject(actionProcessed_.get(), commandTimeoutMs_ - spent);
+    }
+    std::lock_guard lock(mutex_);
+    if (answeredSequence_ == sequence) return answer_;
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        if (it->sequence == sequence) {
+            queue_.erase(it);  // withdrawn: a handle it carried closes here
+            break;
+        }
+    }
+    return -1;
 }
 
 bool TChangeHandlerThread::AddWatch(const std::wstring& directory, bool subtree, DWORD filter) {
-    const HANDLE handle = FindFirstChangeNotificationW(directory.c_str(), subtree, filter);
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    pendingHandle_ = handle;
-    result_ = -1;
-    if (!Send(kAdd)) return false;  // the handle stays pending; the destructor closes it
-    if (result_ < 0) {
-        FindCloseChangeNotification(pendingHandle_);
-        pendingHandle_ = INVALID_HANDLE_VALUE;
-        return false;
-    }
-    return true;
+    Request request;
+    request.command = kAdd;
+    request.handle.reset(FindFirstChangeNotificationW(directory.c_str(), subtree, filter));
+    if (!request.handle) return false;
+    return Send(std::move(request)) >= 0;
 }
 
 bool TChangeHandlerThread::RemoveWatch(int slot) {
-    pendingSlot_ = slot;
-    return Send(kRemove);
+    Request request;
+    request.command = kRemove;
+    request.slot = slot;
+    return Send(std::move(request)) >= 0;
 }
 
 bool TChangeHandlerThread::RemoveAll() {
-    return Send(kRemoveAll);
+    Request request;
+    request.command = kRemoveAll;
+    return Send(std::move(request)) >= 0;
 }
 
 int TChangeHandlerThread::WatchCount() const {
+    std::lock_guard lock(mutex_);
     int count = 0;
-    for (HANDLE h : slots_) count += h != INVALID_HANDLE_VALUE;
+    for (const auto& slot : slots_) count += static_cast<bool>(slot);
     return count;
 }
 

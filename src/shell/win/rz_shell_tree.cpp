@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "shell/drive_watch.h"
+#include "shell/new_folder.h"
 #include "shell/shell_keys.h"
 #include "shell/shell_ops.h"
 #include "shell/wheel_scroll.h"
@@ -376,7 +377,23 @@ void TRzShellTree::ShowContextMenuFor(TreeNode* node, POINT screen) {
     if (node && onContextMenu && (Options() & stoContextMenus)) onContextMenu(*node, screen);
 }
 
+// A shell failure inside a message reaches the user as the system's text for it, in the tree's
+// words, and the message gets its default answer.
 bool TRzShellTree::OnNotify(const NMHDR& header, LRESULT& result) {
+    try {
+        return TreeNotify(header, result);
+    } catch (const ShellError& error) {
+        const TreeNode* node = header.code == TVN_ITEMEXPANDINGW
+                                   ? NodeOf(reinterpret_cast<const NMTREEVIEWW&>(header).itemNew.hItem)
+                                   : nullptr;
+        Warn(node ? FormatStrPos(kUnableToShowContents, {error.what(), node->text})
+                  : FormatStrPos(kShellCommandFailed, {error.what()}));
+        result = header.code == TVN_ITEMEXPANDINGW;  // the node stays closed
+        return true;
+    }
+}
+
+bool TRzShellTree::TreeNotify(const NMHDR& header, LRESULT& result) {
     switch (header.code) {
         case TVN_ITEMEXPANDINGW:
             result = ItemExpanding(reinterpret_cast<const NMTREEVIEWW&>(header)) ? FALSE : TRUE;
@@ -476,6 +493,15 @@ bool TRzShellTree::OnNotify(const NMHDR& header, LRESULT& result) {
 }
 
 LRESULT TRzShellTree::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    try {
+        return TreeMessage(msg, wp, lp);
+    } catch (const ShellError& error) {
+        Warn(FormatStrPos(kShellCommandFailed, {error.what()}));
+        return Control::SubclassMessage(msg, wp, lp);
+    }
+}
+
+LRESULT TRzShellTree::TreeMessage(UINT msg, WPARAM wp, LPARAM lp) {
     if (LRESULT result = 0; ForwardMenuMessage(msg, wp, lp, result)) return result;
     switch (msg) {
         case WM_LBUTTONDOWN:

@@ -70,6 +70,9 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     LRESULT SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
   private:
+    bool TreeNotify(const NMHDR& header, LRESULT& result);
+    LRESULT TreeMessage(UINT msg, WPARAM wp, LPARAM lp);
+
     // ShellTreeView
     void BeginUpdate() override;
     void EndUpdate() override;
@@ -102,7 +105,7 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     DWORD TreeDragEnter(IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
     DWORD TreeDragOver(DWORD keys, POINTL at, DWORD allowed);
     void TreeDragLeave();
-    DWORD TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
+    void TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allowed, DWORD& effect);
     DWORD EffectOn(TreeNode* node, IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
 
     // The send-to items of the shell's menu.

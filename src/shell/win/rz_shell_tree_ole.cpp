@@ -6,6 +6,8 @@
 #include <ole2.h>
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 #include "shell/new_folder.h"
 #include "shell/shell_ops.h"
@@ -31,6 +33,19 @@ std::uint64_t Now() {
 int HoverSetting(UINT action) {
     UINT value = 0;
     return SystemParametersInfoW(action, 0, &value, 0) ? static_cast<int>(value) : 0;
+}
+
+// The caller of a COM method is the system's code: no exception may cross it. A method's body
+// runs through here and a throw becomes a failure code.
+template <typename Body>
+HRESULT NoThrow(Body&& body) noexcept {
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_UNEXPECTED;
+    }
 }
 
 // One COM object's reference count, for the small objects below.
@@ -63,14 +78,17 @@ class DropSource : public RefCounted<IDropSource> {
   public:
     explicit DropSource(DWORD button) : button_(button) {}
     HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
-        switch (ContinueDrag(escape, keys, button_)) {
-            case DragNext::kCancel:
-                return DRAGDROP_S_CANCEL;
-            case DragNext::kDrop:
-                return DRAGDROP_S_DROP;
-            default:
-                return S_OK;
-        }
+        const HRESULT hr = NoThrow([&]() -> HRESULT {
+            switch (ContinueDrag(escape, keys, button_)) {
+                case DragNext::kCancel:
+                    return DRAGDROP_S_CANCEL;
+                case DragNext::kDrop:
+                    return DRAGDROP_S_DROP;
+                default:
+                    return S_OK;
+            }
+        });
+        return FAILED(hr) ? DRAGDROP_S_CANCEL : hr;  // a drag that cannot go on ends
     }
     HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
 
@@ -155,22 +173,35 @@ class TreeDropTarget : public RefCounted<IDropTarget> {
 
     HRESULT STDMETHODCALLTYPE DragEnter(IDataObject* data, DWORD keys, POINTL at, DWORD* effect) override {
         if (!effect) return E_INVALIDARG;
-        *effect = tree_ ? tree_->TreeDragEnter(data, keys, at, *effect) : DROPEFFECT_NONE;
-        return S_OK;
+        const DWORD allowed = std::exchange(*effect, DROPEFFECT_NONE);
+        return NoThrow([&] {
+            if (tree_) *effect = tree_->TreeDragEnter(data, keys, at, allowed);
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE DragOver(DWORD keys, POINTL at, DWORD* effect) override {
         if (!effect) return E_INVALIDARG;
-        *effect = tree_ ? tree_->TreeDragOver(keys, at, *effect) : DROPEFFECT_NONE;
-        return S_OK;
+        const DWORD allowed = std::exchange(*effect, DROPEFFECT_NONE);
+        return NoThrow([&] {
+            if (tree_) *effect = tree_->TreeDragOver(keys, at, allowed);
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE DragLeave() override {
-        if (tree_) tree_->TreeDragLeave();
-        return S_OK;
+        return NoThrow([&] {
+            if (tree_) tree_->TreeDragLeave();
+            return S_OK;
+        });
     }
+    // The effect is set as soon as the drop is done, so a failure after it still tells the
+    // source what happened to its items.
     HRESULT STDMETHODCALLTYPE Drop(IDataObject* data, DWORD keys, POINTL at, DWORD* effect) override {
         if (!effect) return E_INVALIDARG;
-        *effect = tree_ ? tree_->TreeDrop(data, keys, at, *effect) : DROPEFFECT_NONE;
-        return S_OK;
+        const DWORD allowed = std::exchange(*effect, DROPEFFECT_NONE);
+        return NoThrow([&] {
+            if (tree_) tree_->TreeDrop(data, keys, at, allowed, *effect);
+            return S_OK;
+        });
     }
 
   private:
@@ -300,11 +331,11 @@ void TRzShellTree::TreeDragLeave() {
     HighlightDropNode(nullptr);
 }
 
-DWORD TRzShellTree::TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allowed) {
+void TRzShellTree::TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allowed, DWORD& effect) {
     // The buttons held at entry: the shell's targets show their menu after a right drag.
     keys |= dragKeys_ & (MK_LBUTTON | MK_RBUTTON);
     TreeNode* node = NodeAtScreen(at);
-    DWORD effect = DROPEFFECT_NONE;
+    effect = DROPEFFECT_NONE;
     if (node && node->data && !DropsIntoItself(Namespace(), overItems_, node->data->AbsIdList())) {
         if (ComPtr<IDropTarget> target = DropTargetOf(*node)) {
             ComItemDropTarget item(*target.get(), data);
@@ -317,7 +348,6 @@ DWORD TRzShellTree::TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD all
     }
     TreeDragLeave();
     RefreshTree();
-    return effect;
 }
 
 void TRzShellTree::BeginOleDrag(TreeNode* node, DWORD button) {
