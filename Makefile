@@ -55,7 +55,7 @@ native-test: host
 wine-test: winrun
 	@scripts/check-imports.sh build/win32/Vemora.exe $(if $(filter win64,$(WINRUN)),build/win64/Vemora.exe)
 	@scripts/check-large-address.sh build/win32/Vemora.exe
-	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_tests.exe
+	scripts/wine-gtest.sh $(CURDIR)/build/$(WINRUN)/vemora_win_tests.exe
 
 e2e-test: winrun
 	tests/e2e/run.sh build/$(WINRUN)

@@ -33,4 +33,4 @@ x_display_start
 server=$!
 
 export VEMORA_XDO_DIR="Z:${xdo_dir//\//\\}"
-"$root/scripts/wine.sh" "$build/vemora_e2e_tests.exe" "$build/Vemora.exe" "$@"
+"$root/scripts/wine-gtest.sh" "$build/vemora_e2e_tests.exe" "$build/Vemora.exe" "$@"
