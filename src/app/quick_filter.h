@@ -56,6 +56,10 @@ class QuickFilter {
         filteredUpTo_ = storeCount;
     }
     void DropFront(size_t count);  // the store dropped its oldest count rows
+    void Restart() {               // the store was emptied; the text stays
+        rows_.clear();
+        filteredUpTo_ = 0;
+    }
     void Clear() {
         Apply(
             {}, 0, [](size_t i) { return i; }, [](size_t) { return std::string_view(); });

@@ -3,6 +3,7 @@
 
 #include "app/event_line.h"
 #include "app/event_paths.h"
+#include "app/json_log.h"
 #include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "app/win/local_clock.h"
@@ -36,8 +37,13 @@ void TFormVemora::WriteLogLine(int image, const std::string& type, const std::st
     // Set as the line is gathered, so the write's own change record is recognised and dropped;
     // the line goes to the file of its own date, also when its batch spans midnight.
     FLogFileName = DailyLogPath(FAppDir, time);
-    const std::string line = FormatEventLine({image, TimeText(time, formats_), type, action, name}) + "\r\n";
-    logBatch_.Add(FLogFileName, win::ToAnsi(line));
+    const EventRow row{image, TimeText(time, formats_), type, action, name};
+    logBatch_.Add(FLogFileName, win::ToAnsi(FormatEventLine(row) + "\r\n"));
+    if (FJsonLog) {
+        logBatch_.Add(
+            JsonLogPath(FLogFileName),
+            JsonLogLine({row.image, row.time, row.type, row.action, row.name}, time, UtcOffsetMinutes(time)));
+    }
 }
 
 void TFormVemora::FlushLog() {
@@ -61,16 +67,17 @@ void TFormVemora::FlushLog() {
 }
 
 void TFormVemora::SaveItemClick() {
-    if (events_.empty()) return;
+    const size_t shownRows = ShownRowCount();
+    if (shownRows == 0) return;
     const std::optional<std::wstring> file = ui_.ChooseSaveFile(hwnd(), {win::Widen(FLogFileName), {}});
     if (!file) return;
     // Converted and written a piece at a time: a long list is never held twice more.
     FileReplacement out(*file);
     std::string text;
-    for (size_t i = 0; i < events_.size() && out.Error() == 0; ++i) {  // in the order shown
-        text += FormatEventLine(events_.Row(order_.StoreIndex(i)));
+    for (size_t i = 0; i < shownRows && out.Error() == 0; ++i) {  // the rows shown, in their order
+        text += FormatEventLine(events_.Row(ShownStoreIndex(i)));
         text += "\r\n";
-        if (text.size() >= kSavePieceBytes || i + 1 == events_.size()) {
+        if (text.size() >= kSavePieceBytes || i + 1 == shownRows) {
             out.Write(win::ToAnsi(text));
             text.clear();
         }

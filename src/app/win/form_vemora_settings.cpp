@@ -15,6 +15,8 @@ bool* TFormVemora::BoolSettingField(int number) {
             return &FShowTray;
         case 14:
             return &FRemember;
+        case 15:
+            return &FJsonLog;
         default:
             return number >= 1 && number <= 9 ? &FEventFlags[number] : nullptr;
     }
@@ -32,6 +34,8 @@ skin::TspSkinCheckRadioBox* TFormVemora::SettingCheckBox(int number) {
             return &ckSetShowTray;
         case 14:
             return &ckSetRember;
+        case 15:
+            return &ckSetJsonLog;
         default:
             for (skin::TspSkinCheckRadioBox& box : eventBoxes) {
                 if (box.tag == number) return &box;
@@ -49,6 +53,7 @@ void TFormVemora::LoadSettings() {
             *BoolSettingField(setting.number) = ReadBoolSetting(stored, setting.defaultValue);
         }
     }
+    LoadMaskSettings();
 }
 
 void TFormVemora::ApplySettings() {
