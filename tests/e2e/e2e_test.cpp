@@ -651,13 +651,19 @@ TEST(EndToEnd, WatchFromTheCommandLine) {
     ASSERT_NE(main, nullptr);
     const HWND path = FindChild(main, L"Edit");
     const HWND list = FindChild(main, L"SysListView32");
-    ASSERT_TRUE(WaitFor([&] { return TextOf(path) == first; }));
+    // An edit's text, asked of the edit itself (GetWindowText across processes does not ask it).
+    const auto pathText = [&] {
+        wchar_t text[512] = {};
+        SendMessageW(path, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+        return std::wstring(text);
+    };
+    ASSERT_TRUE(WaitFor([&] { return pathText() == first; })) << vemora::win::Narrow(pathText());
     ASSERT_TRUE(RunOnLinux("echo x > '" + UnixPath(first) + "/one.txt'"));
     ASSERT_TRUE(WaitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) >= 1; })) << "no watch";
 
     Process again(exe, L"-WATCH \"" + second + L"\"");
     ASSERT_TRUE(again.WaitForExit()) << "the second start stays";
-    EXPECT_TRUE(WaitFor([&] { return TextOf(path) == second; }));
+    EXPECT_TRUE(WaitFor([&] { return pathText() == second; })) << vemora::win::Narrow(pathText());
     ASSERT_TRUE(RunOnLinux("echo x > '" + UnixPath(second) + "/two.txt'"));
     ASSERT_TRUE(WaitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) >= 1; }));
     EXPECT_EQ(TopLevelWindows(0, kMainCaption).size(), 1u);
