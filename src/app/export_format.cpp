@@ -1,18 +1,30 @@
 #include "app/export_format.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vemora {
 
 std::string CsvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+    std::string field;
+    AppendCsvField(field, text);
+    return field;
+}
+
+void AppendCsvField(std::string& out, std::string_view text) {
+    const bool plain = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+    if (plain) {
+        out += text;
+        return;
     }
-    quoted += '"';
-    return quoted;
+    out += '"';
+    for (size_t quote; (quote = text.find('"')) != std::string_view::npos; text.remove_prefix(quote + 1)) {
+        out += text.substr(0, quote + 1);
+        out += '"';
+    }
+    out += text;
+    out += '"';
 }
 
 std::string CsvHeaderLine() {
@@ -20,13 +32,13 @@ std::string CsvHeaderLine() {
 }
 
 void AppendCsvLine(std::string& out, const EventRowView& row) {
-    out += CsvField(row.time);
+    AppendCsvField(out, row.time);
     out += ',';
-    out += CsvField(row.type);
+    AppendCsvField(out, row.type);
     out += ',';
-    out += CsvField(row.action);
+    AppendCsvField(out, row.action);
     out += ',';
-    out += CsvField(row.name);
+    AppendCsvField(out, row.name);
     out += "\r\n";
 }
 
@@ -66,8 +78,26 @@ size_t Utf8Sequence(std::string_view s, size_t i, unsigned& surrogate) {
 }  // namespace
 
 std::string JsonString(std::string_view utf8) {
-    std::string out = "\"";
+    std::string out;
+    AppendJsonString(out, utf8);
+    return out;
+}
+
+void AppendJsonString(std::string& out, std::string_view utf8) {
+    out += '"';
     for (size_t i = 0; i < utf8.size();) {
+        // Runs of plain ASCII go in one piece.
+        size_t plain = i;
+        while (plain < utf8.size()) {
+            const unsigned char p = static_cast<unsigned char>(utf8[plain]);
+            if (p < 0x20 || p >= 0x7F || p == '"' || p == '\\') break;
+            ++plain;
+        }
+        if (plain != i) {
+            out.append(utf8, i, plain - i);
+            i = plain;
+            continue;
+        }
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
         if (c < 0x80) {
             switch (c) {
@@ -108,18 +138,17 @@ std::string JsonString(std::string_view utf8) {
         }
     }
     out += '"';
-    return out;
 }
 
 void AppendJsonLine(std::string& out, const EventRowView& row, std::string_view isoTime) {
     out += "{\"time\":";
-    out += JsonString(isoTime.empty() ? row.time : isoTime);
+    AppendJsonString(out, isoTime.empty() ? row.time : isoTime);
     out += ",\"type\":";
-    out += JsonString(row.type);
+    AppendJsonString(out, row.type);
     out += ",\"action\":";
-    out += JsonString(row.action);
+    AppendJsonString(out, row.action);
     out += ",\"path\":";
-    out += JsonString(row.name);
+    AppendJsonString(out, row.name);
     out += "}\n";
 }
 

@@ -1,7 +1,5 @@
 #include "core/date_parse.h"
 
-#include <cstdio>
-
 namespace vemora {
 namespace {
 
@@ -150,11 +148,23 @@ std::optional<LocalTime> ParseTimeText(std::string_view text, const DateTimeForm
 }
 
 std::string Iso8601(const LocalTime& t, int utcOffsetMinutes) {
-    const char sign = utcOffsetMinutes < 0 ? '-' : '+';
+    // Written digit by digit: an export writes one for each of a million rows.
+    const auto two = [](char* at, int value) {
+        at[0] = static_cast<char>('0' + value / 10 % 10);
+        at[1] = static_cast<char>('0' + value % 10);
+    };
     const int offset = utcOffsetMinutes < 0 ? -utcOffsetMinutes : utcOffsetMinutes;
-    char text[40];
-    std::snprintf(text, sizeof(text), "%04d-%02d-%02dT%02d:%02d:%02d%c%02d:%02d", t.year, t.month, t.day,
-                  t.hour, t.minute, t.second, sign, offset / 60, offset % 60);
+    std::string text = "0000-00-00T00:00:00+00:00";
+    two(&text[0], t.year / 100);
+    two(&text[2], t.year % 100);
+    two(&text[5], t.month);
+    two(&text[8], t.day);
+    two(&text[11], t.hour);
+    two(&text[14], t.minute);
+    two(&text[17], t.second);
+    text[19] = utcOffsetMinutes < 0 ? '-' : '+';
+    two(&text[20], offset / 60);
+    two(&text[23], offset % 60);
     return text;
 }
 

@@ -22,7 +22,8 @@ bool EndsWithNoCase(const std::wstring& text, std::wstring_view suffix) {
                                 suffix.data(), static_cast<int>(suffix.size()), TRUE) == CSTR_EQUAL;
 }
 
-// Rows of one second share their time text: it is read and its offset found once.
+// Rows of one second share their time text: it is read once. The time zone is asked once an
+// hour of local time, as offsets change on the hour.
 class IsoTimes {
   public:
     explicit IsoTimes(const DateTimeFormats& formats) : formats_(formats) {}
@@ -31,14 +32,25 @@ class IsoTimes {
         text_.assign(timeText);
         valid_ = true;
         const std::optional<LocalTime> t = ParseTimeText(timeText, formats_);
-        iso_ = t ? Iso8601(*t, UtcOffsetMinutes(*t)) : std::string();
+        iso_ = t ? Iso8601(*t, OffsetOf(*t)) : std::string();
         return iso_;
     }
 
   private:
+    int OffsetOf(const LocalTime& t) {
+        const long long hour = ((t.year * 100LL + t.month) * 100 + t.day) * 100 + t.hour;
+        if (hour != hour_) {
+            hour_ = hour;
+            offset_ = UtcOffsetMinutes(t);
+        }
+        return offset_;
+    }
+
     const DateTimeFormats& formats_;
     std::string text_, iso_;
     bool valid_ = false;
+    long long hour_ = -1;
+    int offset_ = 0;
 };
 
 std::wstring DirectoryOf(const std::wstring& path) {
