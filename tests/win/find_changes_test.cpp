@@ -130,6 +130,18 @@ TEST_F(FindChangesTest, WatchPathStartsAWatchAndASecondStartHandsItsPathOver) {
     EXPECT_EQ(form->ePath.Text(), other) << "data of other kinds is not a path";
 }
 
+TEST_F(FindChangesTest, MinimizedStartGoesToTheTrayOrTheTaskbar) {
+    form->Show(true);
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(form->hwnd()); })) << "hidden behind its tray icon";
+
+    CreateForm(dirs / "app\\");
+    form->ckSetShowTray.SetChecked(false);
+    form->Show(true);
+    PumpFor(100);
+    EXPECT_TRUE(IsWindowVisible(form->hwnd())) << "without a tray icon it stays on the taskbar";
+    EXPECT_TRUE(IsIconic(form->hwnd()));
+}
+
 TEST_F(FindChangesTest, ListFollowsTheNewestRowUntilTheUserScrollsUpOrPicksARow) {
     form->Show();
     form->ckSetAutoSave.SetChecked(false);
