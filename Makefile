@@ -49,9 +49,11 @@ run: winrun
 
 native-test: host
 	@cd build/host && ctest --output-on-failure -j $(JOBS)
+	@scripts/check-dll-loads.sh
+	@tests/scripts/check_dll_loads_test.sh
 
 wine-test: winrun
-	@scripts/check-imports.sh build/win32/Vemora.exe
+	@scripts/check-imports.sh build/win32/Vemora.exe $(if $(filter win64,$(WINRUN)),build/win64/Vemora.exe)
 	@scripts/check-large-address.sh build/win32/Vemora.exe
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_tests.exe
 
@@ -61,6 +63,7 @@ e2e-test: winrun
 	tests/e2e/frame.sh build/$(WINRUN)/Vemora.exe
 	tests/e2e/folder_picker.sh build/$(WINRUN)
 	tests/e2e/high_dpi.sh build/$(WINRUN)/Vemora.exe
+	tests/e2e/planted_dlls.sh build/$(WINRUN)
 
 # Every C++ source as .clang-format has it.
 format-check: deps

@@ -18,7 +18,8 @@ fi
 
 export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 export WINEDEBUG=${WINEDEBUG:--all}
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# A caller's own overrides (VEMORA_DLL_OVERRIDES) come last, so they win.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${VEMORA_DLL_OVERRIDES:+;$VEMORA_DLL_OVERRIDES}"
 if host_runs_32bit; then
   loader=/usr/lib/wine/wine
   export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix32}

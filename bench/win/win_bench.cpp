@@ -14,6 +14,10 @@
 //       it by the name column
 //   vemora_win_bench repaint COUNT
 //       repaints the whole window COUNT times, skinned and with plain controls (repaint_bench.h)
+//   vemora_win_bench idle
+//       a plain window that does nothing: the reference of bench/idle_wakeups.sh
+//   vemora_win_bench navigate ROWS [ROUNDS]
+//       moves through a list of ROWS rows by keys and clicks, beside a bare list (navigate_bench.h)
 #include <windows.h>
 #include <psapi.h>
 
@@ -33,6 +37,7 @@
 #include "app/win/form_vemora.h"
 #include "app/win/local_clock.h"
 #include "bench/win/find_bench.h"
+#include "bench/win/navigate_bench.h"
 #include "bench/win/repaint_bench.h"
 #include "support/fake_ui.h"
 #include "support/pump.h"
@@ -455,7 +460,7 @@ int BaselineWatch(const std::wstring& mode, const std::wstring& watched, const s
                 last = UnixSeconds();
             }
             if (blocking) {
-                vemora::IsExistingFile(watched + L"\\" + vemora::win::Widen(record.name));
+                vemora::ProbeEntry(watched + L"\\" + vemora::win::Widen(record.name));
                 vemora::AppendToFile(log, "0?2026/12/10 11:42:07?文件?新建?" + record.name + "\r\n");
             }
         }
@@ -543,7 +548,7 @@ int CostsBench(const std::wstring& dir, size_t n) {
         QueryPerformanceCounter(&end);
         printf("costs: %-52s %8.2f us/change\n", what, Seconds(start, end) * 1e6 / n);
     };
-    time("type test (FindFirstFileW)", [&](size_t i) { vemora::IsExistingFile(paths[i]); });
+    time("type test (GetFileAttributesW)", [&](size_t i) { vemora::ProbeEntry(paths[i]); });
     time("type test by GetFileAttributesExW", [&](size_t i) {
         WIN32_FILE_ATTRIBUTE_DATA data{};
         GetFileAttributesExW(paths[i].c_str(), GetFileExInfoStandard, &data);
@@ -632,10 +637,21 @@ int CostsBench(const std::wstring& dir, size_t n) {
     return 0;
 }
 
+// A plain top-level window and its message loop, nothing else: what an idle program costs.
+int IdleWindowMain() {
+    const HWND window = CreateWindowExW(0, L"STATIC", L"plain idle window", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                        60, 60, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    if (!window) return 1;
+    MSG msg{};
+    while (IsWindow(window) && GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
+    if (mode == L"idle") return IdleWindowMain();
     if (mode == L"frame") return FrameBench();
     if (mode == L"list" && argc == 3) return ListBench(std::wcstoul(argv[2], nullptr, 10));
     if (mode == L"costs" && argc == 4) return CostsBench(argv[2], std::wcstoul(argv[3], nullptr, 10));
@@ -644,6 +660,10 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"find" && argc == 3) return vemora::bench::FindBench(std::wcstoul(argv[2], nullptr, 10));
     if (mode == L"repaint" && argc == 3)
         return vemora::bench::RepaintBench(int(std::wcstoul(argv[2], nullptr, 10)));
+    if (mode == L"navigate" && (argc == 3 || argc == 4)) {
+        return vemora::bench::NavigateBench(std::wcstoul(argv[2], nullptr, 10),
+                                            argc == 4 ? int(std::wcstoul(argv[3], nullptr, 10)) : 3);
+    }
     if (mode == L"watch" && argc == 6) {
         return WatchBench(argv[2], argv[3], argv[4], std::wcstoul(argv[5], nullptr, 10));
     }
@@ -653,6 +673,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     fprintf(stderr,
             "usage: vemora_win_bench frame | list ROWS | sort ROWS | open ROWS | costs DIR CHANGES | "
-            "repaint COUNT | {watch|bare|blocking} WATCHED APP_DIR READY_FILE EXPECTED\n");
+            "repaint COUNT | navigate ROWS [ROUNDS] | {watch|bare|blocking} WATCHED APP_DIR READY_FILE "
+            "EXPECTED\n");
     return 2;
 }

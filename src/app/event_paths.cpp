@@ -1,5 +1,6 @@
 #include "app/event_paths.h"
 
+#include "app/path_compare.h"
 #include "core/date_format.h"
 
 namespace vemora {
@@ -12,7 +13,7 @@ std::string JoinWatchedPath(std::string_view watchedPath, std::string_view name)
 }
 
 bool IsOwnLogRecord(std::string_view fullPath, std::string_view logFileName) {
-    return !logFileName.empty() && fullPath.substr(0, logFileName.size()) == logFileName;
+    return !logFileName.empty() && PathCompareKey(fullPath).starts_with(PathCompareKey(logFileName));
 }
 
 std::string LogDirectory(std::string_view appDir) {
@@ -21,6 +22,19 @@ std::string LogDirectory(std::string_view appDir) {
 
 std::string DailyLogPath(std::string_view appDir, const LocalTime& now) {
     return LogDirectory(appDir) + "\\" + FormatDateTime("yyyyMMdd", now) + ".log";
+}
+
+std::string WithDefaultExtension(std::string_view path, std::string_view extension) {
+    const size_t part = path.find_last_of("\\/");
+    const size_t dot = path.find_last_of('.');
+    const bool hasExtension = dot != std::string_view::npos &&
+                              (part == std::string_view::npos || dot > part) && dot + 1 < path.size();
+    std::string result(path);
+    if (!hasExtension) {
+        if (!result.empty() && result.back() == '.') result.pop_back();  // Windows drops a trailing dot
+        result += extension;
+    }
+    return result;
 }
 
 }  // namespace vemora

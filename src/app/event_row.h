@@ -26,12 +26,4 @@ struct EventRowView {
     std::string_view time, type, action, name;
 };
 
-struct MappedAction {
-    int image;
-    std::string text;
-};
-
-// "ADDED" -> {0, "新建"} ... "RENAMED" -> {4, "更名为"}; anything else keeps its own text, no image.
-MappedAction MapAction(std::string_view actionName);
-
 }  // namespace vemora

@@ -1,6 +1,5 @@
 #include "app/json_log.h"
 
-#include "app/event_paths.h"
 #include "app/export_format.h"
 #include "core/date_parse.h"
 
@@ -19,11 +18,6 @@ std::string JsonLogLine(const EventRowView& row, const LocalTime& time, int utcO
     std::string line;
     AppendJsonLine(line, row, Iso8601(time, utcOffsetMinutes));
     return line;
-}
-
-bool IsOwnLogsRecord(std::string_view fullPath, std::string_view dailyLogPath, bool jsonLog) {
-    if (IsOwnLogRecord(fullPath, dailyLogPath)) return true;
-    return jsonLog && !dailyLogPath.empty() && IsOwnLogRecord(fullPath, JsonLogPath(dailyLogPath));
 }
 
 }  // namespace vemora

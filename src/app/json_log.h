@@ -16,7 +16,4 @@ std::string JsonLogPath(std::string_view dailyLogPath);
 // One line of it; the time is the change's own, with the offset from UTC it had.
 std::string JsonLogLine(const EventRowView& row, const LocalTime& time, int utcOffsetMinutes);
 
-// The program's own writes to either log are no changes to record.
-bool IsOwnLogsRecord(std::string_view fullPath, std::string_view dailyLogPath, bool jsonLog);
-
 }  // namespace vemora

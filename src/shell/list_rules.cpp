@@ -1,5 +1,6 @@
 #include "shell/list_rules.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace vemora::shell {
@@ -28,6 +29,36 @@ bool AcceptsContextMenuRequest(bool menuShownForThisClick, const MenuState& stat
 bool AllowsLabelEdit(const LabelEditRequest& request) {
     const bool labelOnly = request.reportView && request.wholeRowSelect && !request.editOnRowClick;
     return request.itemEditable && (!labelOnly || request.pointerInLabel);
+}
+
+int NavigationTarget(NavigationKey key, const NavigationState& s) {
+    if (s.count <= 0) return -1;
+    const int page = std::max(1, s.perPage);
+    const int last = s.count - 1;
+    int target = -1;
+    switch (key) {
+        case NavigationKey::kUp:
+            target = s.focused < 0 ? 0 : s.focused - 1;
+            break;
+        case NavigationKey::kDown:
+            target = s.focused < 0 ? 0 : s.focused + 1;
+            break;
+        case NavigationKey::kPageUp:
+            target = s.focused == s.top ? s.focused - page : s.top;
+            break;
+        case NavigationKey::kPageDown: {
+            const int bottom = s.top + page - 1;
+            target = s.focused == bottom ? s.focused + page : bottom;
+            break;
+        }
+        case NavigationKey::kHome:
+            return 0;
+        case NavigationKey::kEnd:
+            return last;
+        case NavigationKey::kSpace:
+            return s.focused <= last ? s.focused : -1;
+    }
+    return std::clamp(target, 0, last);
 }
 
 int WheelStep::Scroll(int wheelDelta, int scrollLines, bool iconView) {

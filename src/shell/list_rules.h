@@ -52,6 +52,18 @@ struct LabelEditRequest {
 };
 bool AllowsLabelEdit(const LabelEditRequest& request);
 
+// The row a navigation key moves the focus and selection to in report view, as the list
+// view moves it: Page Down goes to the last row in view, then a page further; Page Up to
+// the first, then a page back. -1: the key moves nothing.
+enum class NavigationKey { kUp, kDown, kPageUp, kPageDown, kHome, kEnd, kSpace };
+struct NavigationState {
+    int focused = -1;  // -1: none
+    int top = 0;       // the first row in view
+    int perPage = 1;   // whole rows in view
+    int count = 0;
+};
+int NavigationTarget(NavigationKey key, const NavigationState& state);
+
 // Pixels one wheel movement scrolls, positive towards the end: wheel lines of 16 pixels
 // (32 in icon view) per notch of 120; a delta left over is kept for the next movement.
 class WheelStep {

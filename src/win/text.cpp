@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/code_point_escape.h"
 #include "core/utf.h"
 
 namespace vemora::win {
@@ -52,6 +53,50 @@ std::string FromAnsi(std::string_view ansi) {
     std::wstring wide(n, L'\0');
     MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), wide.data(), n);
     return Narrow(wide);
+}
+
+namespace {
+
+// The code page's bytes for the text, and whether they read back as the same text: a
+// character without a form of its own there becomes "?" or a look-alike and fails.
+bool ToAnsiExactly(std::wstring_view wide, std::string& out) {
+    const DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    const int size = static_cast<int>(wide.size());
+    const int n = WideCharToMultiByte(CP_ACP, flags, wide.data(), size, nullptr, 0, nullptr, nullptr);
+    out.assign(n, '\0');
+    if (n == 0 || !WideCharToMultiByte(CP_ACP, flags, wide.data(), size, out.data(), n, nullptr, nullptr)) {
+        return false;
+    }
+    std::wstring back(wide.size(), L'\0');
+    const int m = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, out.data(), n, back.data(),
+                                      static_cast<int>(back.size()));
+    return m == size && std::wstring_view(back) == wide;
+}
+
+std::u16string EscapeUnencodableUnits(std::wstring_view wide) {
+    const std::u16string_view units(reinterpret_cast<const char16_t*>(wide.data()), wide.size());
+    std::string scratch;
+    return EscapeUnencodable(units, [&](std::u16string_view character) {
+        return ToAnsiExactly({reinterpret_cast<const wchar_t*>(character.data()), character.size()}, scratch);
+    });
+}
+
+}  // namespace
+
+std::string EscapeForAnsi(std::string_view utf8) {
+    const std::wstring wide = Widen(utf8);
+    std::string ansi;
+    if (wide.empty() || ToAnsiExactly(wide, ansi)) return std::string(utf8);
+    return Utf16ToUtf8(EscapeUnencodableUnits(wide));
+}
+
+std::string ToAnsiLossless(std::string_view utf8) {
+    const std::wstring wide = Widen(utf8);
+    std::string ansi;
+    if (wide.empty() || ToAnsiExactly(wide, ansi)) return ansi;
+    const std::u16string escaped = EscapeUnencodableUnits(wide);  // ASCII escapes: always exact now
+    ToAnsiExactly({reinterpret_cast<const wchar_t*>(escaped.data()), escaped.size()}, ansi);
+    return ansi;
 }
 
 }  // namespace vemora::win

@@ -16,4 +16,11 @@ std::string ToAnsi(std::string_view utf8);  // characters outside the code page 
 size_t ToAnsi(std::string_view utf8, char* out);
 std::string FromAnsi(std::string_view ansi);
 
+// For the files the program writes: every character the code page cannot hold becomes its
+// escape (core/code_point_escape.h) instead of "?", so the name survives and a "?" never
+// splits a log line. EscapeForAnsi stays UTF-8, for text the system converts itself (the
+// settings file).
+std::string EscapeForAnsi(std::string_view utf8);
+std::string ToAnsiLossless(std::string_view utf8);
+
 }  // namespace vemora::win

@@ -42,7 +42,7 @@ std::vector<ChangeRecord> Decode(const std::vector<std::byte>& bytes) {
 }
 
 MATCHER_P2(Record, action, name, "") {
-    return arg.action == action && arg.name == name;
+    return std::string_view(ActionName(arg.action)) == action && arg.name == name;
 }
 
 TEST(ProcessNotifications, MultiRecordBatchInOrder) {
@@ -115,11 +115,41 @@ TEST(ProcessNotifications, HostileBatchesStayInBounds) {
     }
 }
 
+// The extended form: times, sizes and attributes before the name length; the name at 84.
+TEST(ProcessNotifications, ExtendedRecordsCarryAttributes) {
+    std::vector<std::byte> bytes;
+    const auto put32 = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = std::byte(v >> (8 * i));
+    };
+    const auto add = [&](uint32_t action, uint32_t attributes, std::u16string_view name, bool last) {
+        const size_t start = bytes.size();
+        bytes.resize(start + ((84 + name.size() * 2 + 7) & ~size_t{7}),
+                     std::byte{0x5A});  // filler in the times
+        put32(start, last ? 0 : static_cast<uint32_t>(bytes.size() - start));
+        put32(start + 4, action);
+        put32(start + 56, attributes);
+        put32(start + 80, static_cast<uint32_t>(name.size() * 2));
+        for (size_t i = 0; i < name.size(); ++i) {
+            bytes[start + 84 + 2 * i] = std::byte(name[i] & 0xFF);
+            bytes[start + 85 + 2 * i] = std::byte(name[i] >> 8);
+        }
+    };
+    add(kActionRemoved, 0x20, u"gone.txt", false);
+    add(kActionRenamedOld, 0x10, u"目录", true);
+    const auto records = ProcessNotifications(bytes.data(), bytes.size(), RecordFormat::kExtended);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_THAT(records[0], Record("DELETED", "gone.txt"));
+    EXPECT_EQ(records[0].attributes, 0x20u);
+    EXPECT_THAT(records[1], Record("RENAME...", "目录"));
+    EXPECT_EQ(records[1].attributes, 0x10u);
+    EXPECT_FALSE(Decode(BatchBuilder().Add(kActionAdded, u"a").bytes())[0].attributes);
+}
+
 TEST(ActionName, CodesOutsideTheTableAreEmpty) {
     const std::pair<uint32_t, const char*> cases[] = {{0, ""},         {1, "ADDED"},     {2, "DELETED"},
                                                       {3, "MODIFIED"}, {4, "RENAME..."}, {5, "RENAMED"},
                                                       {6, ""},         {0xFFFFFFFF, ""}};
-    for (const auto& [code, name] : cases) EXPECT_STREQ(ActionName(code), name) << code;
+    for (const auto& [code, name] : cases) EXPECT_STREQ(ActionName(ActionFromCode(code)), name) << code;
 }
 
 }  // namespace

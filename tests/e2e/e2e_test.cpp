@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -563,8 +564,8 @@ TEST(EndToEnd, ShippedDefaultsWatchLogAndRemember) {
         << vemora::win::Narrow(log) << "\n"
         << logText;
     EXPECT_NE(logText.find(vemora::win::ToAnsi("?新建?from-linux.txt\r\n")), std::string::npos) << logText;
-    EXPECT_NE(logText.find(vemora::win::ToAnsi("?目录?更名?from-linux.txt\r\n")), std::string::npos)
-        << logText;
+    // The old name is typed by what the window saw of it, which depends on how soon it looked.
+    EXPECT_NE(logText.find(vemora::win::ToAnsi("?更名?from-linux.txt\r\n")), std::string::npos) << logText;
     EXPECT_NE(logText.find(vemora::win::ToAnsi("?文件?更名为?renamed.txt\r\n")), std::string::npos)
         << logText;
 
@@ -677,6 +678,117 @@ TEST(EndToEnd, WatchFromTheCommandLine) {
     EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"/nonsense"), std::wstring::npos);
     Press(box, IDOK);
     EXPECT_TRUE(wrong.WaitForExit());
+}
+
+struct OtherWindowQuery {
+    DWORD pid;
+    HWND main;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindOtherWindow(HWND hwnd, LPARAM lp) {
+    auto& query = *reinterpret_cast<OtherWindowQuery*>(lp);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t className[64] = {};
+    GetClassNameW(hwnd, className, 64);
+    if (owner == query.pid && hwnd != query.main && IsWindowVisible(hwnd) &&
+        std::wstring(className) != L"TspSkinHintWindow") {
+        query.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Vemora from a folder of its own, watching a fresh folder; the caller's checks run on it.
+struct WatchingApp {
+    vemora::test::TestDir home{vemora::test::TestDir::Under::kLinuxTmp};
+    vemora::test::TestDir watched{vemora::test::TestDir::Under::kLinuxTmp};
+    std::unique_ptr<Process> app;
+    HWND main = nullptr, path = nullptr, start = nullptr, stop = nullptr, list = nullptr,
+         folderButton = nullptr;
+
+    bool Launch() {
+        const std::wstring exe = vemora::win::Widen(home.path()) + L"\\Vemora.exe";
+        if (!CopyFileW(g_exe.c_str(), exe.c_str(), FALSE)) return false;
+        app = std::make_unique<Process>(exe);
+        main = WaitForMainWindow(*app);
+        if (!main) return false;
+        path = FindChild(main, L"Edit");
+        start = FindChild(main, L"TspSkinButton", "开始");
+        stop = FindChild(main, L"TspSkinButton", "停止");
+        list = FindChild(main, L"SysListView32");
+        // The folder button is the skinned button without a caption.
+        for (HWND button = nullptr;
+             (button = FindWindowExW(GetParent(start), button, L"TspSkinButton", nullptr));) {
+            if (TextOf(button).empty()) folderButton = button;
+        }
+        return path && start && stop && list && folderButton;
+    }
+    void SetPath(const std::string& text) const {
+        const std::wstring wide = vemora::win::Widen(text);
+        SendMessageW(path, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    std::wstring PathText() const {
+        wchar_t buffer[MAX_PATH] = {};
+        SendMessageTimeoutW(path, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                            2000, nullptr);
+        return buffer;
+    }
+    int Rows() const { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
+    bool StartWatching() const {
+        SetPath(watched.path());
+        SendMessageW(start, BM_CLICK, 0, 0);
+        return WaitFor([&] { return !IsWindowEnabled(start); });
+    }
+    // A top-level window of the program other than the main window and hints.
+    HWND OtherWindow() const {
+        OtherWindowQuery query{app->pid(), main};
+        EnumWindows(&FindOtherWindow, reinterpret_cast<LPARAM>(&query));
+        return query.found;
+    }
+};
+
+TEST(EndToEnd, TheFolderButtonDoesNothingDuringAWatch) {
+    WatchingApp w;
+    ASSERT_TRUE(w.Launch());
+    ASSERT_TRUE(w.StartWatching()) << "the watch did not start";
+    EXPECT_FALSE(IsWindowEnabled(w.folderButton));
+    const std::wstring before = w.PathText();
+    RECT button{};
+    GetWindowRect(w.folderButton, &button);
+    ASSERT_TRUE(ClickAt(Centre(button)));
+    // Nothing is to come, so the wait is the picker's time to appear, bounded.
+    EXPECT_FALSE(WaitFor([&] { return w.OtherWindow() != nullptr; }, 3000)) << "a window opened";
+    EXPECT_EQ(w.PathText(), before);
+
+    SendMessageW(w.stop, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(w.folderButton) != FALSE; })) << "enabled again at Stop";
+}
+
+TEST(EndToEnd, AFailedStartKeepsTheRows) {
+    WatchingApp w;
+    ASSERT_TRUE(w.Launch());
+    ASSERT_TRUE(w.StartWatching()) << "the watch did not start";
+    vemora::test::WriteTextFile(w.watched / "a.txt", "x");
+    ASSERT_TRUE(WaitFor([&] { return w.Rows() >= 1; })) << "no rows";
+    SendMessageW(w.stop, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(w.start) != FALSE; }));
+    const int rows = w.Rows();
+
+    w.SetPath(w.watched / "no-such-folder");
+    RECT button{};
+    GetWindowRect(w.start, &button);
+    ASSERT_TRUE(ClickAt(Centre(button)));
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        box = w.OtherWindow();
+        return box != nullptr;
+    })) << "no message for the missing folder";
+    Press(box, IDOK);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(box); }));
+    EXPECT_EQ(w.Rows(), rows);
+    EXPECT_TRUE(IsWindowEnabled(w.start));
 }
 
 }  // namespace

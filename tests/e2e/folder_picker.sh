@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The folder picker as a user drives it, with the real mouse and keyboard on the X display:
-# a double-click in the path edit opens it at the typed folder, Cancel keeps the edit, Left
+# a double-click in the path edit opens it at the typed folder, the first click in it selects,
+# a wheel notch set to a screen per notch scrolls its tree a page, Cancel keeps the edit, Left
 # and OK take the parent (kept in Vemora.ini in remember mode), the folder button opens it
 # too, and paths that cannot be used open it at the root without an error box.
 #   tests/e2e/folder_picker.sh BUILD_DIR        (the directory holding Vemora.exe)
@@ -14,7 +15,9 @@ picker='Browse for Folder'
 deep_unix=/tmp/vp-$$
 ini=$build/Vemora.ini
 [ -f "$ini" ] && mv "$ini" "$ini.before-picker-test"
+wheel_before=
 on_exit() {
+  [ -n "$wheel_before" ] && probe wheel-lines "$wheel_before"
   rm -f "$ini"
   [ -f "$ini.before-picker-test" ] && mv "$ini.before-picker-test" "$ini"
   rm -rf "$deep_unix"
@@ -38,6 +41,10 @@ deep=$deep_unix/l1/l2/l3/l4/l5/l6/l7/l8
 mkdir -p "$deep"
 deep_win="Z:${deep//\//\\}"
 parent_win="${deep_win%\\*}"
+
+# The wheel set to scroll one screen per notch, as the mouse settings offer.
+wheel_before=$(probe wheel-lines) || fail "cannot read the wheel setting"
+probe wheel-lines 4294967295 || fail "cannot set the wheel to a screen per notch"
 
 # Remember mode on, so an accepted folder lands in Vemora.ini.
 printf '[Set]\r\nremeberset=1\r\n' >"$ini"
@@ -72,6 +79,27 @@ shown=$(tail -n1 <<<"$seen")
 import -window root "$root/build/picker.png" 2>/dev/null || true
 echo "folder picker: opened 8 levels deep with the folder selected within $((shown - start)) ms of the double-click" \
   "(the probe's own start-up, included: $baseline ms)"
+
+# The first click in the new picker: on the line above the selected folder, its parent.
+read -r sx sy sw sh <<<"$(probe tree-selected "$picker")" || fail "no selected item in the picker's tree"
+click_at $((sx - 12)) $((sy - sh / 2))  # on the parent's label, one indent left
+probe wait-text "$picker" msctls_statusbar32 "$parent_win" >/dev/null ||
+  fail "the first click in the new picker did not select the parent: \"$(probe text "$picker" msctls_statusbar32)\""
+echo "folder picker: the first click in a new picker selects"
+
+# One notch up with a screen per notch: the tree scrolls and the program keeps answering.
+top=$(probe tree-top "$picker") || fail "no tree in the picker"
+read -r tx ty <<<"$(centre "$picker" SysTreeView32)"
+xdotool mousemove "$tx" "$ty" click 4
+moved=
+for _ in $(seq 50); do
+  now=$(probe tree-top "$picker") || fail "the picker stopped answering after a wheel notch"
+  [ "$now" != "$top" ] && moved=1 && break
+  sleep 0.1
+done
+[ -n "$moved" ] || fail "a wheel notch in page mode did not scroll the tree"
+[ "$(probe text "$picker" msctls_statusbar32)" = "$parent_win" ] || fail "the picker does not answer after the wheel"
+echo "folder picker: a wheel notch in page mode scrolls the tree and the program answers"
 
 read -r cx cy <<<"$(centre "$picker" Button Cancel)"
 click_at "$cx" "$cy"

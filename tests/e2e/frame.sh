@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The skinned frame of Vemora's main window under the real mouse: maximize and restore with
-# the caption button, the right border held at the minimum width, and the close button
+# the caption button and with caption double-clicks, the right border held at the minimum width, and the close button
 # asking before the program ends.
 #   tests/e2e/frame.sh PATH/TO/Vemora.exe
 set -euo pipefail
@@ -41,6 +41,21 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 click_at $((X + 316 + WIDTH - 378)) $((Y + 9))
 wait_geometry "[ \"\$X,\$Y,\$WIDTH,\$HEIGHT\" = \"$before\" ]" || fail "restore did not return to $before: $(geometry)"
 echo "frame: maximize $before -> $maximized and back"
+
+# Two double-clicks on the caption: maximized, then back to the same bounds (not left full
+# screen by the platform's own maximize beside the frame's).
+double_click_caption() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove $((X + 150)) $((Y + 14)); sleep 0.2
+  xdotool click --repeat 2 --delay 80 1
+}
+double_click_caption
+wait_geometry '[ "$WIDTH" -ge 1022 ] && [ "$HEIGHT" -ge 766 ]' || fail "a caption double-click did not maximize: $(geometry)"
+sleep 0.5  # apart from the first pair, so the next press is no third click
+double_click_caption
+wait_geometry "[ \"\$X,\$Y,\$WIDTH,\$HEIGHT\" = \"$before\" ]" ||
+  fail "the second caption double-click did not return to $before: $(geometry)"
+echo "frame: two caption double-clicks maximize and return to $before"
 
 # Drag the right border far to the left: the window stops at 592 pixels.
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -6,9 +6,15 @@
 //                                                        looking, then the Unix time in ms it saw the text
 //   vemora_e2e_probe.exe wait-gone CAPTION
 //   vemora_e2e_probe.exe boxes                           visible message boxes, one caption a line
+//   vemora_e2e_probe.exe tree-selected CAPTION           screen rectangle of the selected tree item
+//   vemora_e2e_probe.exe tree-top CAPTION                the tree's first visible item (an opaque number)
+//   vemora_e2e_probe.exe wheel-lines [N]                 prints, or sets and saves, the wheel's lines
+//                                                        per notch (4294967295: a screen per notch)
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,6 +85,31 @@ BOOL CALLBACK CollectBoxes(HWND hwnd, LPARAM lp) {
     return TRUE;
 }
 
+// The selected item's label rectangle, read through memory in the tree's own process.
+bool SelectedItemRect(HWND tree, RECT& rect) {
+    const auto item = static_cast<LPARAM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    if (!item) return false;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(tree, &pid);
+    const HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid);
+    if (!process) return false;
+    void* remote = VirtualAllocEx(process, nullptr, sizeof(RECT), MEM_COMMIT, PAGE_READWRITE);
+    bool ok = false;
+    if (remote) {
+        // TVM_GETITEMRECT takes the item in the rectangle's first bytes.
+        RECT in{};
+        *reinterpret_cast<LPARAM*>(&in) = item;
+        SIZE_T moved = 0;
+        ok = WriteProcessMemory(process, remote, &in, sizeof(in), &moved) &&
+             SendMessageW(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(remote)) &&
+             ReadProcessMemory(process, remote, &rect, sizeof(rect), &moved);
+        VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    CloseHandle(process);
+    if (ok) MapWindowPoints(tree, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return ok;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -123,6 +154,35 @@ int wmain(int argc, wchar_t** argv) {
     }
     if (command == L"wait-gone") {
         return WaitFor([&] { return Find(arg(2)) == nullptr; }, waited) ? 0 : 1;
+    }
+    if (command == L"tree-selected") {
+        HWND tree = nullptr;
+        RECT r{};
+        if (!WaitFor([&] { return (tree = Find(arg(2), L"SysTreeView32")) && SelectedItemRect(tree, r); },
+                     waited)) {
+            return 1;
+        }
+        std::printf("%ld %ld %ld %ld\n", r.left, r.top, r.right - r.left, r.bottom - r.top);
+        return 0;
+    }
+    if (command == L"tree-top") {
+        const HWND tree = Find(arg(2), L"SysTreeView32");
+        DWORD_PTR top = 0;
+        if (!tree ||
+            !SendMessageTimeoutW(tree, TVM_GETNEXTITEM, TVGN_FIRSTVISIBLE, 0, SMTO_ABORTIFHUNG, 2000, &top))
+            return 1;
+        std::printf("%llu\n", static_cast<unsigned long long>(top));
+        return 0;
+    }
+    if (command == L"wheel-lines") {
+        if (argc > 2) {
+            const UINT lines = static_cast<UINT>(wcstoul(argv[2], nullptr, 10));
+            return SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, SPIF_UPDATEINIFILE) ? 0 : 1;
+        }
+        UINT lines = 0;
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+        std::printf("%u\n", lines);
+        return 0;
     }
     if (command == L"boxes") {
         std::vector<HWND> boxes;

@@ -78,6 +78,32 @@ TEST(AllowsLabelEdit, WholeRowSelectionEditsFromTheLabelUnlessEditOnRowClick) {
     for (const auto& c : kCases) EXPECT_EQ(AllowsLabelEdit(c.request), c.allowed) << c.what;
 }
 
+// Rows 0..99, rows 10..29 in view.
+TEST(NavigationTarget, MovesAsTheListViewMovesAndStopsAtTheEnds) {
+    using K = NavigationKey;
+    const struct {
+        K key;
+        int focused, top, count;
+        int expected;
+    } kCases[] = {
+        {K::kDown, 15, 10, 100, 16},     {K::kDown, 99, 80, 100, 99},  // the last row stays
+        {K::kDown, -1, 0, 100, 0},                                     // nothing focused: the first row
+        {K::kUp, 15, 10, 100, 14},       {K::kUp, 0, 0, 100, 0},
+        {K::kPageDown, 15, 10, 100, 29},                                 // to the last row in view
+        {K::kPageDown, 29, 10, 100, 49},                                 // there already: a page further
+        {K::kPageDown, 95, 80, 100, 99}, {K::kPageUp, 15, 10, 100, 10},  // to the first row in view
+        {K::kPageUp, 10, 10, 100, 0},  // there already: a page back, not before the first
+        {K::kHome, 50, 40, 100, 0},      {K::kEnd, 5, 0, 100, 99},
+        {K::kSpace, 15, 10, 100, 15},    {K::kSpace, -1, 10, 100, -1},
+        {K::kDown, 3, 0, 0, -1},  // no rows
+        {K::kEnd, -1, 0, 0, -1},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(NavigationTarget(c.key, {c.focused, c.top, 20, c.count}), c.expected)
+            << int(c.key) << " from " << c.focused;
+    }
+}
+
 TEST(WheelStep, LinesOfSixteenPixelsPerNotch) {
     const struct {
         std::vector<int> deltas;

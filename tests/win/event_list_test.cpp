@@ -139,5 +139,49 @@ TEST_F(EventListTest, RowsInQuickSuccessionShareTheListsUpdates) {
     EXPECT_LT(updates, kRows / 2);
 }
 
+// The columns fit the list's width with and without its vertical scroll bar: no horizontal
+// bar appears for a few pixels, whether the rows come before or after a resize.
+TEST_F(EventListTest, ColumnsFitWithAndWithoutTheVerticalScrollBar) {
+    form->Show();
+    form->ckSetAutoSave.SetChecked(false);
+    const HWND list = form->RzLWMsg.hwnd();
+    const HWND header = ListView_GetHeader(list);
+    const auto fits = [&] {
+        RECT client{};
+        GetClientRect(list, &client);
+        int sum = 0;
+        for (int i = 0; i < Header_GetItemCount(header); ++i) sum += ListView_GetColumnWidth(list, i);
+        return sum <= client.right && !(GetWindowLongW(list, GWL_STYLE) & WS_HSCROLL);
+    };
+    const auto vertical = [&] { return (GetWindowLongW(list, GWL_STYLE) & WS_VSCROLL) != 0; };
+    const auto addRows = [&](int n) {
+        const size_t target = form->Events().size() + n;
+        for (int i = 0; i < n; ++i) form->AddEvent("ADDED", std::to_string(i) + ".txt");
+        ASSERT_TRUE(PumpUntil([&] { return size_t(ListView_GetItemCount(list)) == target; }, 5000));
+        PumpFor(50);
+    };
+    RECT window{};
+    GetWindowRect(form->hwnd(), &window);
+    const auto resize = [&](int dw) {
+        SetWindowPos(form->hwnd(), nullptr, 0, 0, window.right - window.left + dw, window.bottom - window.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpFor(50);
+    };
+    EXPECT_TRUE(fits()) << "empty";
+    addRows(2);
+    EXPECT_FALSE(vertical());
+    EXPECT_TRUE(fits()) << "a few rows";
+    addRows(60);
+    EXPECT_TRUE(vertical());
+    EXPECT_TRUE(fits()) << "rows enough for the vertical bar";
+    resize(200);
+    EXPECT_TRUE(fits()) << "wider";
+    resize(0);
+    EXPECT_TRUE(fits()) << "narrower again";
+    form->ClearItemClick();
+    PumpFor(50);
+    EXPECT_TRUE(fits()) << "cleared";
+}
+
 }  // namespace
 }  // namespace vemora::test

@@ -156,7 +156,7 @@ TEST_F(FormTest, PagesAndImages) {
 TEST_F(FormTest, EveryImageIndexNamesAPicture) {
     std::vector<std::pair<std::string, int>> used;
     for (const char* action : {"ADDED", "DELETED", "MODIFIED", "RENAME...", "RENAMED"}) {
-        used.emplace_back(action, MapAction(action).image);
+        used.emplace_back(action, ActionImage(ActionFromName(action)));
     }
     for (const char* item : {"ClearItem", "SaveItem", "OpenItem"}) {
         used.emplace_back(item, form->MemoPopupMenu.Find(item).image);

@@ -70,7 +70,7 @@ TEST_F(LogBatchesTest, SameBytesInTheSameFilesAsLineByLine) {
     const struct {
         const char* what;
         std::vector<Batch> batches;
-        std::vector<LocalTime> times;  // of the recorded changes, in order
+        std::vector<LocalTime> times;  // of the batches' arrivals, in order
     } cases[] = {
         {"one line", {{{1, "a.txt"}}}, {day}},
         {"many lines", {many}, {day}},
@@ -78,8 +78,8 @@ TEST_F(LogBatchesTest, SameBytesInTheSameFilesAsLineByLine) {
          {{{1, "x.txt"}}, {{3, ownLog}, {1, "y.txt"}, {3, ownLog}, {2, "z.txt"}}},
          {day}},
         {"across midnight into two files",
-         {{{1, "a.txt"}, {4, "b.txt"}, {5, "c.txt"}, {2, "d.txt"}}},
-         {lastSecond, lastSecond, midnight}},
+         {{{1, "a.txt"}, {4, "b.txt"}}, {{5, "c.txt"}, {2, "d.txt"}}},
+         {lastSecond, midnight}},
         {"a name outside the ANSI code page",
          {{{1, "报告 \xF0\x9F\x98\x80 \xC3\xBF.txt"}, {1, "b.txt"}}},
          {day}},
@@ -89,17 +89,19 @@ TEST_F(LogBatchesTest, SameBytesInTheSameFilesAsLineByLine) {
         form->ClearItemClick();
         DeleteFileW(win::Widen(DailyLogPath(form->AppDir(), day)).c_str());
         DeleteFileW(win::Widen(DailyLogPath(form->AppDir(), midnight)).c_str());
-        times_ = c.times;
-        ticks_ = 0;
-        for (const Batch& batch : c.batches) form->RecordBatch(Encode(batch));
-
         std::map<std::string, std::string> lineByLine;
-        for (size_t i = 0; i < form->Events().size(); ++i) {
-            EXPECT_NE(form->Events().Text(i, EventStore::kName), ownLog)
-                << "the own log's records are dropped";
-            const LocalTime time = c.times[std::min(i, c.times.size() - 1)];
-            lineByLine[DailyLogPath(form->AppDir(), time)] +=
-                win::ToAnsi(FormatEventLine(form->Events().Row(i))) + "\r\n";
+        for (size_t b = 0; b < c.batches.size(); ++b) {
+            const LocalTime time = c.times[std::min(b, c.times.size() - 1)];
+            times_ = {time};
+            ticks_ = 0;
+            const size_t before = form->Events().size();
+            form->RecordBatch(Encode(c.batches[b]));
+            for (size_t i = before; i < form->Events().size(); ++i) {
+                EXPECT_NE(form->Events().Text(i, EventStore::kName), ownLog)
+                    << "the own log's records are dropped";
+                lineByLine[DailyLogPath(form->AppDir(), time)] +=
+                    win::ToAnsiLossless(FormatEventLine(form->Events().Row(i))) + "\r\n";
+            }
         }
         EXPECT_EQ(LogFiles(), lineByLine);
         EXPECT_TRUE(ui.messages.empty());
@@ -107,12 +109,13 @@ TEST_F(LogBatchesTest, SameBytesInTheSameFilesAsLineByLine) {
 }
 
 TEST_F(LogBatchesTest, WriteFailingInTheMiddleOfABatchKeepsEveryRowAndTellsOnce) {
-    times_ = {{2026, 12, 11, 23, 59, 59}, {2026, 12, 11, 23, 59, 59}, {2026, 12, 12, 0, 0, 0}};
-    const std::string secondDay = DailyLogPath(form->AppDir(), times_[2]);
+    times_ = {{2026, 12, 11, 23, 59, 59}, {2026, 12, 12, 0, 0, 0}};  // one batch each
+    const std::string secondDay = DailyLogPath(form->AppDir(), times_[1]);
     MakeDirectory(form->AppDir());
     MakeDirectory(form->AppDir() + "Log");
     MakeDirectory(secondDay);  // a directory where the second day's file belongs
-    form->RecordBatch(Encode({{1, "a.txt"}, {1, "b.txt"}, {1, "c.txt"}, {1, "d.txt"}}));
+    form->RecordBatch(Encode({{1, "a.txt"}, {1, "b.txt"}}));
+    form->RecordBatch(Encode({{1, "c.txt"}, {1, "d.txt"}}));
 
     EXPECT_EQ(form->Events().size(), 4u);
     EXPECT_EQ(ReadTextFile(DailyLogPath(form->AppDir(), times_[0])),

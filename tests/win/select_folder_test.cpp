@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+
 #include "shell/shell_ops.h"
 #include "shell/win/select_folder_dialog.h"
 #include "shell/win/windows_namespace.h"
@@ -129,6 +132,44 @@ TEST_F(SelectFolderWin, ReenteringExecuteIsRefused) {
     EXPECT_EQ(error, "TRzSelectFolderDialog already executing");
     dialog.OnFormShow = [&](TRzSelectFolderForm& form) { Press(form.btnOk); };
     EXPECT_TRUE(dialog.Execute()) << "the flag is cleared afterwards";
+}
+
+// The owner is disabled while the picker runs and takes input again on every way out: OK,
+// Cancel, closing the window, and a failure while the tree is filled and shown.
+TEST_F(SelectFolderWin, OwnerIsEnabledAgainOnEveryWayOut) {
+    const HWND owner = CreateWindowExW(0, L"STATIC", L"owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 10, 10, 200,
+                                       100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(owner, nullptr);
+    dialog.Owner = owner;
+    const struct {
+        const char* name;
+        std::function<void(TRzSelectFolderForm&)> leave;
+        bool throws;
+    } cases[] = {
+        {"OK", [](TRzSelectFolderForm& form) { Press(form.btnOk); }, false},
+        {"Cancel", [](TRzSelectFolderForm& form) { Press(form.btnCancel); }, false},
+        {"closing the window", [](TRzSelectFolderForm& form) { PostMessageW(form.hwnd(), WM_CLOSE, 0, 0); },
+         false},
+        {"a failure while the tree is shown",
+         [](TRzSelectFolderForm&) { throw std::runtime_error("unreadable network folder"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool disabledMeanwhile = false;
+        dialog.OnFormShow = [&](TRzSelectFolderForm& form) {
+            disabledMeanwhile = !IsWindowEnabled(owner);
+            c.leave(form);
+        };
+        if (c.throws) {
+            EXPECT_THROW(dialog.Execute(), std::runtime_error);
+        } else {
+            EXPECT_NO_THROW(dialog.Execute());
+        }
+        EXPECT_TRUE(disabledMeanwhile);
+        EXPECT_TRUE(IsWindowEnabled(owner));
+        EXPECT_EQ(dialog.Form(), nullptr);
+    }
+    DestroyWindow(owner);
 }
 
 TEST_F(SelectFolderWin, ToolButtonsFollowTheOptions) {

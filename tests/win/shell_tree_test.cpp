@@ -285,5 +285,65 @@ TEST_F(ShellTreeWin, UnreadablePlacesKeepTheirExpandButtonWithoutAnErrorBox) {
     }
 }
 
+// The user's wheel setting as the system reports it, restored afterwards.
+class WheelSetting {
+  public:
+    explicit WheelSetting(UINT lines) {
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &saved_, 0);
+        SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, lines, nullptr, 0);
+    }
+    ~WheelSetting() { SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, saved_, nullptr, 0); }
+    WheelSetting(const WheelSetting&) = delete;
+    WheelSetting& operator=(const WheelSetting&) = delete;
+
+  private:
+    UINT saved_ = 3;
+};
+
+// One notch scrolls the lines the user set, or a page for "one screen per notch" and for
+// more lines than the tree shows; it never sends a scroll message per line of UINT_MAX.
+TEST_F(ShellTreeWin, WheelNotchScrollsLinesOrOnePage) {
+    vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
+    for (int i = 0; i < 80; ++i) dir.Make("many\\f" + std::to_string(100 + i));
+    tree.SelectedLocation().SetFileSystemPath(dir.Make("many"));
+    tree.FillTree();
+    TreeNode* many = tree.Selected();
+    ASSERT_NE(many, nullptr);
+    TreeView_Expand(tree.hwnd(), tree.ItemOf(*many), TVE_EXPAND);
+    const int page = static_cast<int>(TreeView_GetVisibleCount(tree.hwnd()));
+    ASSERT_GT(page, 5);
+    const auto firstVisibleRow = [&] {
+        int row = 0;
+        const HTREEITEM first = TreeView_GetFirstVisible(tree.hwnd());
+        for (HTREEITEM at = TreeView_GetRoot(tree.hwnd()); at && at != first;
+             at = TreeView_GetNextVisible(tree.hwnd(), at)) {
+            ++row;
+        }
+        return row;
+    };
+    const struct {
+        const char* name;
+        UINT setting;
+        int rows;  // down one notch
+    } cases[] = {
+        {"3 lines", 3, 3},
+        {"one screen per notch", WHEEL_PAGESCROLL, page},
+        {"more lines than the tree shows", 1000, page},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WheelSetting setting(c.setting);
+        TreeView_EnsureVisible(tree.hwnd(), tree.ItemOf(*many));
+        SendMessageW(tree.hwnd(), WM_VSCROLL, SB_TOP, 0);
+        const int before = firstVisibleRow();
+        const ULONGLONG start = GetTickCount64();
+        SendMessageW(tree.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+        EXPECT_LT(GetTickCount64() - start, 2000u);
+        EXPECT_NEAR(firstVisibleRow() - before, c.rows, 1);
+        SendMessageW(tree.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+        EXPECT_EQ(firstVisibleRow(), before) << "back up by the same notch";
+    }
+}
+
 }  // namespace
 }  // namespace vemora::shell::win

@@ -2,6 +2,8 @@
 // test, size limits, the pixels on screen, and the caption buttons driven by messages.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "skin/draw/win/regions.h"
 #include "skin/frame/frame_geometry.h"
 #include "skin/hints/win/skin_hint.h"
@@ -180,6 +182,66 @@ TEST_F(SkinFrameTest, MaximizeFillsTheWorkAreaAndRestoresTheBounds) {
     EXPECT_EQ(b.bottom, before.bottom);
 }
 
+// Every way in and out of the maximized state goes through the frame: the platform's own
+// maximize never stays, the restore returns the bounds from before, and the button's glyph
+// (the frame's state) agrees.
+TEST_F(SkinFrameTest, EveryMaximizeAndRestorePathKeepsTheUsersBounds) {
+    const HWND w = form->hwnd();
+    const auto captionDblClk = [&] {
+        const Point p = Centre("caption");
+        SendMessageW(w, WM_NCLBUTTONDBLCLK, HitTest(p), ScreenPoint(p));
+        SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(-1, -1));
+    };
+    const auto button = [&] { Click(Centre("maximizebutton")); };
+    const auto sysMaximize = [&] { SendMessageW(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0); };
+    const auto sysRestore = [&] { SendMessageW(w, WM_SYSCOMMAND, SC_RESTORE, 0); };
+    const auto showMaximized = [&] { ShowWindow(w, SW_MAXIMIZE); };
+    const struct {
+        const char* name;
+        std::function<void()> maximize, restore;
+    } cases[] = {
+        {"caption double-click twice", captionDblClk, captionDblClk},
+        {"button, then caption", button, captionDblClk},
+        {"SC_MAXIMIZE, SC_RESTORE", sysMaximize, sysRestore},
+        {"caption, then SC_RESTORE", captionDblClk, sysRestore},
+        {"ShowWindow (Win+Up), then the button", showMaximized, button},
+        {"SC_MAXIMIZE, then the button", sysMaximize, button},
+    };
+    const RECT before = Bounds();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.maximize();
+        PumpFor(100);
+        EXPECT_EQ(form->Frame().Form().FrameState(), skin::kFrameMaximized);
+        EXPECT_FALSE(IsZoomed(w));
+        const RECT maximized = Bounds();
+        EXPECT_GT(maximized.right - maximized.left, before.right - before.left);
+        c.restore();
+        PumpFor(100);
+        EXPECT_EQ(form->Frame().Form().FrameState(), skin::kFrameNormal);
+        EXPECT_FALSE(IsZoomed(w));
+        const RECT after = Bounds();
+        EXPECT_TRUE(EqualRect(&after, &before))
+            << after.left << "," << after.top << "," << after.right << "," << after.bottom;
+    }
+}
+
+// The taskbar's window menu offers restore, not maximize, while the frame is maximized.
+TEST_F(SkinFrameTest, PlatformSystemMenuFollowsTheFrameState) {
+    const HWND w = form->hwnd();
+    const HMENU menu = GetSystemMenu(w, FALSE);
+    ASSERT_NE(menu, nullptr);
+    const auto grayed = [&](UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+    SendMessageW(w, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, TRUE));
+    EXPECT_TRUE(grayed(SC_MAXIMIZE));
+    EXPECT_FALSE(grayed(SC_RESTORE));
+    SendMessageW(w, WM_SYSCOMMAND, SC_RESTORE, 0);
+    SendMessageW(w, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(0, TRUE));
+    EXPECT_FALSE(grayed(SC_MAXIMIZE));
+    EXPECT_TRUE(grayed(SC_RESTORE));
+}
+
 TEST_F(SkinFrameTest, CloseButtonAsksBeforeClosing) {
     ui.answers.push_back(IDNO);
     Click(Centre("closebutton"));
@@ -226,6 +288,50 @@ TEST_F(SkinFrameTest, ObjectHintsAreOffInVemoraAndFollowThePointerWhenSwitchedOn
     EXPECT_EQ(text(), "最大化");
     SetCursorPos(0, 0);
     EXPECT_TRUE(PumpUntil([&] { return !shown(); }, 5000)) << "leaving the window hides it";
+}
+
+// The timer messages the thread receives within ms, every window's.
+int TimerMessagesWithin(unsigned ms) {
+    int timers = 0;
+    const ULONGLONG deadline = GetTickCount64() + ms;
+    while (GetTickCount64() < deadline) {
+        MSG msg{};
+        if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            continue;
+        }
+        timers += msg.message == WM_TIMER;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return timers;
+}
+
+// An idle window wakes for nothing: once the pointer has left a caption button, and whenever
+// the window is hidden (the hot key), even with the pointer where the button was.
+TEST_F(SkinFrameTest, NoTimerTicksWhileTheWindowIsIdleOrHidden) {
+    const RECT b = Bounds();
+    const POINT away{GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2};
+    ASSERT_FALSE(PtInRect(&b, away));
+    const Point close = Centre("closebutton");
+    const struct {
+        const char* name;
+        bool hide;
+    } kCases[] = {{"shown, the pointer away", false}, {"hidden", true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        if (!IsWindowVisible(form->hwnd())) ShowWindow(form->hwnd(), SW_SHOW);
+        SetCursorPos(b.left + close.x, b.top + close.y);
+        ASSERT_EQ(HitTest(close), skin::kHtObject);  // the hover tick runs
+        if (c.hide) {
+            SendMessageW(form->hwnd(), WM_HOTKEY, 0, MAKELPARAM(MOD_ALT | MOD_CONTROL, 'M'));
+            ASSERT_FALSE(IsWindowVisible(form->hwnd()));
+        } else {
+            SetCursorPos(away.x, away.y);
+        }
+        PumpFor(200);  // a last tick finds nothing to follow
+        EXPECT_EQ(TimerMessagesWithin(700), 0);
+    }
 }
 
 TEST_F(SkinFrameTest, RepeatedResizesLeakNoGdiObjects) {

@@ -1,6 +1,8 @@
 // The event list's header sorting, arrow, context menu and wheel, on the real list view.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "support/form_fixture.h"
 #include "win/text.h"
 
@@ -270,6 +272,58 @@ TEST_F(ListMenuTest, MenuKeysOpenTheMenuAndAreConsumed) {
     SendMessageW(List(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(List()), MAKELPARAM(-1, -1));
     PumpFor(50);
     EXPECT_EQ(menus, 3) << "the system's request from the keyboard";
+}
+
+// The list keeps one selected, focused row, however it moves: keys with or without Shift,
+// clicks with Ctrl or Shift, a row selected from code.
+TEST_F(SortListTest, KeysAndClicksKeepExactlyOneRowSelected) {
+    const auto press = [&](UINT key, bool shift) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        SendMessageW(List(), WM_KEYDOWN, key, 1);
+        SendMessageW(List(), WM_KEYUP, key, 0xC0000001);
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    };
+    const auto click = [&](int row, WPARAM keys) {
+        RECT r{};
+        ListView_GetItemRect(List(), row, &r, LVIR_BOUNDS);
+        const LPARAM at = MAKELPARAM(200, (r.top + r.bottom) / 2);
+        SendMessageW(List(), WM_LBUTTONDOWN, MK_LBUTTON | keys, at);
+        SendMessageW(List(), WM_LBUTTONUP, keys, at);
+    };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int selected;
+    } kSteps[] = {
+        {"click", [&] { click(3, 0); }, 3},
+        {"Down", [&] { press(VK_DOWN, false); }, 4},
+        {"Shift+Up", [&] { press(VK_UP, true); }, 3},
+        {"Shift+Home", [&] { press(VK_HOME, true); }, 0},
+        {"End", [&] { press(VK_END, false); }, 4},
+        {"Page Up", [&] { press(VK_PRIOR, false); }, 0},
+        {"Ctrl+click", [&] { click(1, MK_CONTROL); }, 1},
+        {"Shift+click", [&] { click(3, MK_SHIFT); }, 3},
+        {"from code",
+         [&] {
+             ListView_SetItemState(List(), 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+         },
+         2},
+    };
+    SetFocus(List());
+    for (const auto& s : kSteps) {
+        s.act();
+        PumpFor(0);
+        std::vector<int> selected;
+        for (int i = 0; i < ShownCount(); ++i) {
+            if (ListView_GetItemState(List(), i, LVIS_SELECTED)) selected.push_back(i);
+        }
+        EXPECT_EQ(selected, std::vector<int>{s.selected}) << s.step;
+        EXPECT_EQ(ListView_GetNextItem(List(), -1, LVNI_FOCUSED), s.selected) << s.step;
+    }
 }
 
 TEST_F(SortListTest, WheelScrollsThreeLinesOfSixteenPixels) {

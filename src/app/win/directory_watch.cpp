@@ -3,18 +3,33 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/win/local_clock.h"
 #include "win/fs_redirection.h"
 
 namespace vemora {
 namespace {
 constexpr ULONG_PTR kStopKey = 0;
 constexpr DWORD kCancelWaitMs = 5000;
+
+// Windows 10 1709 and later report each entry's attributes with its change, so an entry
+// that is gone still has a type; older systems (and Wine) lack the call.
+using ReadDirectoryChangesExWFn = BOOL(WINAPI*)(HANDLE, LPVOID, DWORD, BOOL, DWORD, LPDWORD, LPOVERLAPPED,
+                                                LPOVERLAPPED_COMPLETION_ROUTINE, int);
+constexpr int kReadDirectoryNotifyExtendedInformation = 2;
+
+ReadDirectoryChangesExWFn ReadChangesEx() {
+    static const auto fn = reinterpret_cast<ReadDirectoryChangesExWFn>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "ReadDirectoryChangesExW")));
+    return fn;
+}
 }  // namespace
 
-DirectoryWatch::DirectoryWatch(HWND window, UINT notifyMessage, std::function<void()> onCompletion)
+DirectoryWatch::DirectoryWatch(HWND window, UINT notifyMessage, std::function<void()> onCompletion,
+                               std::function<LocalTime()> clock)
     : window_(window),
       notifyMessage_(notifyMessage),
       onCompletion_(std::move(onCompletion)),
+      clock_(clock ? std::move(clock) : std::function<LocalTime()>(LocalNow)),
       buffer_(new DWORD[kBufferSize / sizeof(DWORD)]) {}
 
 DirectoryWatch::~DirectoryWatch() {
@@ -31,7 +46,12 @@ DirectoryWatch::StartResult DirectoryWatch::Start(const std::wstring& path, DWOR
     port_.reset(CreateIoCompletionPort(dirHandle_.get(), nullptr, CompletionKey(), 0));
     if (!readDone_) readDone_.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     notifyFilter_ = filter;
+    nextFilter_ = filter;
     failure_ = 0;
+    {
+        std::lock_guard lock(mutex_);
+        holding_ = false;
+    }
     if (!port_ || !readDone_ || !IssueRead()) {
         const DWORD error = GetLastError();
         dirHandle_.reset();
@@ -54,21 +74,22 @@ ULONG_PTR DirectoryWatch::CompletionKey() const {
     return reinterpret_cast<ULONG_PTR>(this);  // never the stop key
 }
 
-// Wine takes the subtree flag from a handle's first read only, so a changed box gets a
-// fresh handle; no read is pending on the old one when it closes.
-bool DirectoryWatch::ApplySubtree(bool subtree) {
-    if (subtree == dirSubtree_) return true;
+// Wine takes the subtree flag and the filter from a handle's first read only, so a changed
+// box gets a fresh handle; no read is pending on the old one when it closes.
+bool DirectoryWatch::ApplyReadOptions(bool subtree, DWORD filter) {
+    if (subtree == dirSubtree_ && filter == notifyFilter_) return true;
     win::UniqueFile dir = OpenDirectory();
     if (!dir || !CreateIoCompletionPort(dir.get(), port_.get(), CompletionKey(), 0)) return false;
     dirHandle_ = std::move(dir);
     dirSubtree_ = subtree;
+    notifyFilter_ = filter;
     return true;
 }
 
 bool DirectoryWatch::IssueRead() {
     readPending_ = false;
     const bool subtree = watchSubtree_.load();
-    if (!ApplySubtree(subtree)) return false;
+    if (!ApplyReadOptions(subtree, nextFilter_.load())) return false;
     std::memset(buffer_.get(), 0, kBufferSize);
     overlapped_ = {};
     overlapped_.hEvent = readDone_.get();
@@ -77,8 +98,13 @@ bool DirectoryWatch::IssueRead() {
         return false;
     }
     const DWORD length = std::min(seam_.bufferSize.load(), kBufferSize);
-    readPending_ = ReadDirectoryChangesW(dirHandle_.get(), buffer_.get(), length, subtree, notifyFilter_,
-                                         nullptr, &overlapped_, nullptr) != FALSE;
+    // A file system without the extended records (a network share, say) refuses them: the
+    // plain records then.
+    const ReadDirectoryChangesExWFn readEx = ReadChangesEx();
+    extended_ = readEx && readEx(dirHandle_.get(), buffer_.get(), length, subtree, notifyFilter_, nullptr,
+                                 &overlapped_, nullptr, kReadDirectoryNotifyExtendedInformation);
+    readPending_ = extended_ || ReadDirectoryChangesW(dirHandle_.get(), buffer_.get(), length, subtree,
+                                                      notifyFilter_, nullptr, &overlapped_, nullptr);
     return readPending_;
 }
 
@@ -101,11 +127,19 @@ DirectoryWatch::Batch DirectoryWatch::CopyBuffer(DWORD bytes) const {
     return {data, data + std::min(bytes, kBufferSize)};
 }
 
+namespace {
+size_t QueuedSize(const DirectoryWatch::StampedBatch& batch) {
+    return batch.records.size() + sizeof batch;  // an overflow's empty batch counts too
+}
+}  // namespace
+
 void DirectoryWatch::Push(Batch batch) {
+    StampedBatch stamped{std::move(batch), clock_(), extended_};
     bool post = false;
     {
         std::lock_guard lock(mutex_);
-        completed_.push_back(std::move(batch));
+        queuedBytes_ += QueuedSize(stamped);
+        completed_.push_back(std::move(stamped));
         post = !std::exchange(notified_, true);
     }
     if (post) Notify();
@@ -124,10 +158,41 @@ void DirectoryWatch::Fail(DWORD error) noexcept {
     Notify();
 }
 
-std::vector<DirectoryWatch::Batch> DirectoryWatch::TakeCompleted() {
+std::vector<DirectoryWatch::StampedBatch> DirectoryWatch::TakeCompleted(size_t maxBytes) {
+    std::vector<StampedBatch> taken;
+    bool resume = false;
+    {
+        std::lock_guard lock(mutex_);
+        notified_ = false;
+        size_t bytes = 0;
+        while (!completed_.empty() &&
+               (taken.empty() || bytes + completed_.front().records.size() <= maxBytes)) {
+            bytes += completed_.front().records.size();
+            queuedBytes_ -= QueuedSize(completed_.front());
+            taken.push_back(std::move(completed_.front()));
+            completed_.pop_front();
+        }
+        resume = holding_ && queuedBytes_ < seam_.queueBound.load() && port_;
+        if (resume) holding_ = false;
+    }
+    if (resume) PostQueuedCompletionStatus(port_.get(), 0, ResumeKey(), nullptr);
+    return taken;
+}
+
+bool DirectoryWatch::HasCompleted() {
     std::lock_guard lock(mutex_);
-    notified_ = false;
-    return std::exchange(completed_, {});
+    return !completed_.empty();
+}
+
+size_t DirectoryWatch::QueuedBatches() {
+    std::lock_guard lock(mutex_);
+    return completed_.size();
+}
+
+bool DirectoryWatch::Holding() {
+    std::lock_guard lock(mutex_);
+    if (queuedBytes_ >= seam_.queueBound.load()) holding_ = true;
+    return holding_;
 }
 
 void TWaitThread::Execute() {
@@ -160,6 +225,13 @@ void TWaitThread::Run() {
             w.EndPendingRead();
             return;
         }
+        if (key == w.ResumeKey()) {  // the window has caught up
+            if (!w.IssueRead()) {
+                w.Fail(GetLastError());
+                return;
+            }
+            continue;
+        }
         w.readPending_ = false;
         DirectoryWatch::Batch batch;
         if (!ok) {
@@ -174,7 +246,7 @@ void TWaitThread::Run() {
             if (w.onCompletion_) w.onCompletion_();
             batch = w.CopyBuffer(bytes);
         }
-        const DWORD readError = w.IssueRead() ? 0 : GetLastError();
+        const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
         w.Push(std::move(batch));
         if (readError) {
             w.Fail(readError);

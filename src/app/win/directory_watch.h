@@ -9,6 +9,8 @@
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/local_time.h"
 #include "win/handles.h"
 
 namespace vemora {
@@ -43,17 +46,30 @@ class DirectoryWatch {
   public:
     // 64 KB: the largest buffer a read over the network accepts.
     static constexpr DWORD kBufferSize = 64 * 1024;
+    // Once the batches the window has not taken reach this, the worker issues no read until
+    // it catches up: the system then reports the changes it could not keep as an overflow,
+    // which the window shows, instead of memory growing without limit.
+    static constexpr size_t kQueueBound = size_t{64} << 20;
 
     // One completed read; empty: the system lost changes (overflow).
     using Batch = std::vector<std::byte>;
+    // A batch as the worker hands it over: stamped with the time it arrived, so its rows keep
+    // that time however long the window takes to get to them.
+    struct StampedBatch {
+        Batch records;
+        LocalTime arrived;
+        bool extended = false;  // the records carry the entries' attributes
+    };
     struct StartResult {
         enum Stage { kStarted, kOpenFailed, kReadFailed } stage;
         DWORD error;
     };
 
     // notifyMessage is posted to window whenever completed work is waiting. onCompletion,
-    // when set, runs on the worker at every completed read (tests make it throw).
-    DirectoryWatch(HWND window, UINT notifyMessage, std::function<void()> onCompletion = {});
+    // when set, runs on the worker at every completed read (tests make it throw). clock
+    // stamps each batch on the worker (the system's local time when empty).
+    DirectoryWatch(HWND window, UINT notifyMessage, std::function<void()> onCompletion = {},
+                   std::function<LocalTime()> clock = {});
     ~DirectoryWatch();
     DirectoryWatch(const DirectoryWatch&) = delete;
     DirectoryWatch& operator=(const DirectoryWatch&) = delete;
@@ -67,8 +83,16 @@ class DirectoryWatch {
 
     // Taken before every later read, so a change of the subtree box applies at once.
     void SetWatchSubtree(bool watchSubtree) { watchSubtree_ = watchSubtree; }
+    // The same for the event boxes; an empty filter (every box unticked) keeps the last one,
+    // as the system refuses a read without one.
+    void SetNotifyFilter(DWORD filter) {
+        if (filter != 0) nextFilter_ = filter;
+    }
 
-    std::vector<Batch> TakeCompleted();
+    // The oldest batches, up to about maxBytes of records (at least one batch).
+    std::vector<StampedBatch> TakeCompleted(size_t maxBytes = SIZE_MAX);
+    bool HasCompleted();
+    size_t QueuedBatches();
     // Why the worker ended the watch (a refused read or wait, or its own failure); 0 while
     // it runs. Set after the batches completed before it.
     DWORD TakeFailure() { return failure_.exchange(0); }
@@ -82,6 +106,7 @@ class DirectoryWatch {
         std::atomic<DWORD> completionError{0};  // the next completed read reports this instead of records
         std::atomic<DWORD> waitError{0};        // the next wait fails by itself, taking no packet
         std::function<void()> onStopTaken;      // runs on the worker between the stop request and its cancel
+        std::atomic<size_t> queueBound{kQueueBound};
     };
     TestSeam& Seam() { return seam_; }
 
@@ -90,7 +115,9 @@ class DirectoryWatch {
 
     win::UniqueFile OpenDirectory() const;
     ULONG_PTR CompletionKey() const;
-    bool ApplySubtree(bool subtree);
+    ULONG_PTR ResumeKey() const { return CompletionKey() + 1; }
+    bool Holding();  // the queue has reached its bound: the worker waits to be resumed
+    bool ApplyReadOptions(bool subtree, DWORD filter);
     bool IssueRead();
     BOOL WaitForCompletion(DWORD& bytes, ULONG_PTR& key, OVERLAPPED*& overlapped);
     void EndPendingRead();
@@ -102,6 +129,7 @@ class DirectoryWatch {
     const HWND window_;
     const UINT notifyMessage_;
     const std::function<void()> onCompletion_;
+    const std::function<LocalTime()> clock_;
 
     std::wstring path_;
     win::UniqueFile dirHandle_;  // FDirHandle
@@ -112,12 +140,16 @@ class DirectoryWatch {
     std::unique_ptr<DWORD[]> buffer_;  // FBuffer, DWORD-aligned
     DWORD notifyFilter_ = 0;           // FNotifyFilter
     std::atomic<bool> watchSubtree_{false};
+    std::atomic<DWORD> nextFilter_{0};
     bool readPending_ = false;                 // the worker's while it runs
+    bool extended_ = false;                    // the reads return extended records
     std::unique_ptr<TWaitThread> waitThread_;  // FWaitThread
     TestSeam seam_;
 
     std::mutex mutex_;
-    std::vector<Batch> completed_;
+    std::deque<StampedBatch> completed_;
+    size_t queuedBytes_ = 0;
+    bool holding_ = false;  // no read is issued until the window takes batches
     bool notified_ = false;
     std::atomic<DWORD> failure_{0};
 };

@@ -53,10 +53,33 @@ DWORD ReplaceFileContents(const std::wstring& path, std::string_view bytes) {
     return WriteFileWith(path, GENERIC_WRITE, CREATE_ALWAYS, bytes);
 }
 
-FileReplacement::FileReplacement(const std::wstring& path)
-    : file_(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                        FILE_ATTRIBUTE_NORMAL, nullptr)) {
+namespace {
+
+// A name of its own in the target's directory, so the final move stays on one volume.
+std::wstring TemporaryBeside(const std::wstring& path) {
+    const size_t slash = path.find_last_of(L"\\/");
+    const std::wstring dir = slash == std::wstring::npos ? L"." : path.substr(0, slash + 1);
+    wchar_t name[MAX_PATH + 16] = {};
+    if (dir.size() > MAX_PATH - 14 || !GetTempFileNameW(dir.c_str(), L"vem", 0, name)) return {};
+    return name;
+}
+
+}  // namespace
+
+FileReplacement::FileReplacement(const std::wstring& path) : path_(path), temporary_(TemporaryBeside(path)) {
+    if (temporary_.empty()) {
+        error_ = GetLastError();
+        if (error_ == 0) error_ = ERROR_FILENAME_EXCED_RANGE;
+        return;
+    }
+    file_.reset(CreateFileW(temporary_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file_) error_ = GetLastError();
+}
+
+FileReplacement::~FileReplacement() {
+    file_.reset();
+    if (!temporary_.empty()) DeleteFileW(temporary_.c_str());
 }
 
 void FileReplacement::Write(std::string_view bytes) {
@@ -64,7 +87,16 @@ void FileReplacement::Write(std::string_view bytes) {
 }
 
 DWORD FileReplacement::Close() {
+    if (error_ == 0 && !FlushFileBuffers(file_.get())) error_ = GetLastError();
     if (file_ && !CloseHandle(file_.release()) && error_ == 0) error_ = GetLastError();
+    if (error_ == 0) {
+        if (MoveFileExW(temporary_.c_str(), path_.c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            temporary_.clear();
+        } else {
+            error_ = GetLastError();
+        }
+    }
     return error_;
 }
 
@@ -90,20 +122,23 @@ DWORD ReadFileContents(const std::wstring& path, std::string& bytes) {
     return 0;
 }
 
-bool IsExistingFile(const std::wstring& path) {
-    // The attributes and last-write time a directory search finds, without the search: Wine
-    // scans the whole directory for a search, which costs a large directory dearly.
-    WIN32_FILE_ATTRIBUTE_DATA data{};
-    {
-        const win::ScopedRedirectionOff redirectionOff(path);  // the watched folder, not SysWOW64
-        if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return false;
-    }
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
-    FILETIME local{};
-    WORD dosDate = 0;
-    WORD dosTime = 0;
-    return FileTimeToLocalFileTime(&data.ftLastWriteTime, &local) &&
-           FileTimeToDosDateTime(&local, &dosDate, &dosTime);
+ProbeResult ProbeEntry(const std::wstring& path) {
+    // The attributes alone, without a directory search: Wine scans the whole directory for a
+    // search, which costs a large directory dearly.
+    const win::ScopedRedirectionOff redirectionOff(path);  // the watched folder, not SysWOW64
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return ProbeResult::kMissing;
+    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? ProbeResult::kDirectory : ProbeResult::kFile;
+}
+
+std::wstring LongPathName(const std::wstring& path) {
+    const DWORD n = GetLongPathNameW(path.c_str(), nullptr, 0);
+    if (n == 0) return path;
+    std::wstring longPath(n, L'\0');
+    const DWORD written = GetLongPathNameW(path.c_str(), longPath.data(), n);
+    if (written == 0 || written >= n) return path;
+    longPath.resize(written);
+    return longPath;
 }
 
 }  // namespace vemora

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/change_recorder.h"
 #include "win/handles.h"
 
 namespace vemora {
@@ -14,15 +15,22 @@ namespace vemora {
 DWORD CreateDirectoryTree(const std::wstring& path);
 DWORD AppendToFile(const std::wstring& path, std::string_view bytes);  // creates the file when missing
 DWORD ReplaceFileContents(const std::wstring& path, std::string_view bytes);
-// A file created anew and written in pieces; the first failure is kept and ends the writing.
+// A file's new contents, written in pieces to a temporary file beside it; the file itself is
+// replaced only once everything is written and flushed, so a failure leaves it as it was.
+// The first failure is kept and ends the writing.
 class FileReplacement {
   public:
     explicit FileReplacement(const std::wstring& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
     void Write(std::string_view bytes);
     DWORD Error() const { return error_; }
-    DWORD Close();  // the first failure of creating, writing or closing; 0 when all went well
+    DWORD Close();  // the first failure of creating, writing, flushing or replacing; 0 when all went well
 
   private:
+    std::wstring path_;
+    std::wstring temporary_;  // removed unless it became the file
     win::UniqueFile file_;
     DWORD error_ = 0;
 };
@@ -30,8 +38,11 @@ class FileReplacement {
 DWORD ReadFileContents(const std::wstring& path, std::string& bytes);
 bool DirectoryExists(const std::wstring& path);
 
-// The event list's type test: a file (not a directory) is there now, with a last-write
-// time that a local DOS date can hold.
-bool IsExistingFile(const std::wstring& path);
+// What is at the path now: the type test of a change whose entry the recorder has not seen.
+ProbeResult ProbeEntry(const std::wstring& path);
+
+// The long form of a path whose parts may be short (8.3) names; the path itself when the
+// system cannot tell (it does not exist).
+std::wstring LongPathName(const std::wstring& path);
 
 }  // namespace vemora

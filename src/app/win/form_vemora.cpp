@@ -2,6 +2,7 @@
 #include "app/win/form_vemora.h"
 
 #include "app/win/app_info.h"
+#include "app/win/file_io.h"
 #include "app/win/resource.h"
 #include "core/version_tag.h"
 #include "shell/win/select_folder_dialog.h"
@@ -51,7 +52,9 @@ TFormVemora::TFormVemora(FormOptions options)
       settings_(win::Widen(FAppDir + "Vemora.ini")),
       faults_(std::move(options.faults)),
       clock_(std::move(options.clock)),
-      maxRows_(std::max<size_t>(options.maxRows, 1)) {}
+      maxRows_(std::max<size_t>(options.maxRows, 1)),
+      // The long form, as the watched folder's: the own-log filter compares the two.
+      dailyLog_(win::Narrow(LongPathName(win::Widen(FAppDir)))) {}
 
 TFormVemora::~TFormVemora() {
     if (watch_) watch_->Stop();
@@ -84,7 +87,7 @@ bool TFormVemora::FormCreate() {
     FUpdateURL = kUpdateUrl;
     LoadSettings();
     RegisterMainHotKey();
-    watch_ = std::make_unique<DirectoryWatch>(hwnd(), kWatchCompleted, faults_.watchCompletion);
+    watch_ = std::make_unique<DirectoryWatch>(hwnd(), kWatchCompleted, faults_.watchCompletion, clock_);
     FLoading = true;
     FMsgNoEvents = "未选择监视选项!";
     FMsgConfirmExit = "您确认要退出目录监视软件?";
@@ -145,7 +148,9 @@ void TFormVemora::CreateControls() {
     SetWindowPos(spSkinLabel1.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ePath.Create(panel, Scale(8), Scale(21), Scale(305), Scale(20));
     ePath.onChange = [this] { ePathChange(); };
-    ePath.onDoubleClick = [this] { BTNSelDirClick(); };
+    ePath.onDoubleClick = [this] {
+        if (!Watching()) BTNSelDirClick();  // the watched folder is fixed until Stop
+    };
     spSkinHint1->Add(ePath.hwnd(), "双击显示目录选择对话框");
 
     // Each glyph button shows one 16 × 16 image of the strip.
@@ -156,6 +161,7 @@ void TFormVemora::CreateControls() {
         skin::CopyRect(one, {0, 0, 16, 16}, glyphStrip, {glyph * 16, 0, glyph * 16 + 16, 16});
         button.SetGlyph(std::move(one));
         spSkinHint1->Add(button.hwnd(), hint);
+        button.Hint = hint;
         button.OnClick = [this, click] { (this->*click)(); };
     };
     glyphButton(BTNSelDir, 320, 19, 41, 25, "", 0, "选择要监视的目录", &TFormVemora::BTNSelDirClick);
@@ -173,10 +179,12 @@ void TFormVemora::CreateControls() {
     bStart.Create(panel, Scale(416), Scale(173), Scale(75), Scale(21), "开始");
     bStart.OnClick = [this] { bStartClick(); };
     spSkinHint1->Add(bStart.hwnd(), "开始监控当前设定的目录");
+    bStart.Hint = "开始监控当前设定的目录";
     bStop.Create(panel, Scale(501), Scale(172), Scale(75), Scale(22), "停止");
     bStop.OnClick = [this] { bStopClick(); };
     bStop.SetEnabled(false);
     spSkinHint1->Add(bStop.hwnd(), "停止监控当前设定的目录");
+    bStop.Hint = "停止监控当前设定的目录";
 
     const shell::TRzListView::Column kColumns[] = {{"", Scale(18)},
                                                    {"时间", Scale(120)},
@@ -190,7 +198,9 @@ void TFormVemora::CreateControls() {
     RzLWMsg.SetImages(ImageMsg.List());
     RzLWMsg.SetSource(this);
     RzLWMsg.SetAlphaSortAll(true);
-    RzLWMsg.SetFillLastColumn(false);  // the last column sizes itself (LayOut)
+    // The last column takes what the others leave, again whenever the width changes (the
+    // vertical scroll bar coming or going too), so no horizontal bar appears for nothing.
+    RzLWMsg.SetFillLastColumn(true);
     RzLWMsg.onSortRows = [this](int column, shell::SortDirection direction, int keepRow) {
         return SortRows(column, direction, keepRow);
     };
@@ -317,7 +327,6 @@ void TFormVemora::LayOut() {
     }
     MoveWindow(RzLWMsg.hwnd(), 0, listTop, client.right, std::max(0L, client.bottom - listTop - statusHeight),
                TRUE);
-    RzLWMsg.FitLastColumn();
 }
 
 void TFormVemora::SetWarning(std::string warning) {
@@ -340,6 +349,7 @@ void TFormVemora::ShowError(const std::string& text) {
 }
 
 void TFormVemora::BTNSelDirClick() {
+    if (Watching()) return;  // the watched folder is fixed until Stop
     if (!RzSelectFolderDialog1) {
         RzSelectFolderDialog1 =
             std::make_unique<shell::win::TRzSelectFolderDialog>(shell::win::SystemNamespace());
@@ -413,6 +423,7 @@ LRESULT TFormVemora::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return WMHotKey(wp, lp);
         case WM_SETTINGCHANGE:
             ReadLocaleFormats();
+            if (recorder_) recorder_->SetFormats(formats_);
             break;
         case WM_CLOSE:
             if (FormCloseQuery()) CloseWithoutAsking();

@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/daily_log_batch.h"
+#include "app/change_recorder.h"
+#include "app/daily_log.h"
 #include "app/event_store.h"
 #include "app/name_mask.h"
 #include "app/notify_records.h"
@@ -74,15 +75,13 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     void bStopClick();
     void AddEvent(const std::string& action, const std::string& name);
     void AppendRow(const EventRow& row);
-    void RecordBatch(const std::vector<std::byte>& batch);  // one completed read; empty: changes were lost
-    void RecordChange(const std::string& watchedPath, const std::string& action, const std::string& name);
+    // One completed read, as the worker hands it over; empty: changes were lost.
+    void RecordBatch(const std::vector<std::byte>& batch, RecordFormat format = RecordFormat::kBasic);
     void WatchFailed(DWORD error);  // a later read was refused
     void ClearItemClick();
     void MemoPopupMenuPopup();
     void SaveItemClick();
     void OpenItemClick();
-    void WriteLogLine(int image, const std::string& type, const std::string& name, const std::string& action,
-                      const LocalTime& time);
     void ckMonitorFileNameClick(const skin::TspSkinCheckRadioBox& sender);
     void ePathChange();
     void LoadSettings();
@@ -120,7 +119,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     size_t StoreIndexOfShownRow(size_t shown) const { return ShownStoreIndex(shown); }
     std::string StatusText() const { return AppStatusBar.PanelText(); }
     bool Watching() const { return watch_ && watch_->Running(); }
-    const std::string& LogFileName() const { return FLogFileName; }
+    const std::string& LogFileName() const { return dailyLog_.FileName(); }
     const std::string& AppDir() const { return FAppDir; }
     std::string HintOf(const win::Control& control) const { return spSkinHint1->TextOf(control.hwnd()); }
     const skin::TspSkinHint& SkinHint() const { return *spSkinHint1; }
@@ -130,6 +129,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     skin::TspSkinData& SkinData() { return spSkinData1; }
     const skin::TspCompressedStoredSkin& StoredSkin() const { return spCompressedStoredSkin1; }
     DirectoryWatch::TestSeam& WatchSeam() { return watch_->Seam(); }
+    DirectoryWatch& Watch() { return *watch_; }
 
     // Controls, top to bottom
     skin::TspSkinPanel spSkinPanel1;
@@ -176,6 +176,8 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     void LayOut();
     void CreateFindControls(HWND secondPage);
     void LoadMaskSettings();
+    void ApplyMasks();          // to the recorder too, also during a watch
+    void ApplyJsonLog();        // the JSON log box to the daily log
     void ReapplyQuickFilter();  // after a sort or an open: the same text over the new order
     std::string RowCountText() const;
     // The list follows the newest row while its end is in view and the user has not picked a
@@ -194,8 +196,13 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     void RecordPending(ULONGLONG deadline, std::string& failure);
     void FlushLog();  // the gathered daily-log lines, one append per file
     LocalTime Now() const;
-    void ShowRowsSoon();  // after the last show's interval while recording goes on
-    void ShowNewRows();   // the list learns of appended and dropped rows
+    // The recorder of the running watch; outside a watch, one for the path in the edit.
+    ChangeRecorder& Recorder();
+    std::unique_ptr<ChangeRecorder> MakeRecorder(const std::string& path, bool subtree) const;
+    void RecordOne(const ChangeRecord& record, const LocalTime& arrived);
+    bool StartRefused(const std::string& path);  // a path that names no folder is told, not opened
+    void ShowRowsSoon();                         // after the last show's interval while recording goes on
+    void ShowNewRows();                          // the list learns of appended and dropped rows
     void DropOldestRows(size_t count);
     void EndWatch();  // closes the watch and re-enables Start
     void ShowError(const std::string& text);
@@ -227,7 +234,6 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     std::string FUpdateURL;
     std::string FMsgNoEvents;
     std::string FMsgConfirmExit;
-    std::string FLogFileName;
     bool FLoading = false;
     int FHotKeyId = 0;
     bool hotKeyRegistered_ = false;
@@ -261,12 +267,18 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     const FaultSeams faults_;
     const std::function<LocalTime()> clock_;
     const size_t maxRows_;
-    std::deque<ChangeRecord> pending_;  // decoded, not yet recorded
-    DailyLogBatch logBatch_;
+    struct PendingRecord {
+        ChangeRecord record;
+        LocalTime arrived;
+    };
+    std::deque<PendingRecord> pending_;  // decoded, not yet recorded
+    DailyLog dailyLog_;
+    std::unique_ptr<ChangeRecorder> recorder_;
+    bool recorderForWatch_ = false;  // recorder_ is the watch's, until its last batch is recorded
+    std::string idlePath_;           // the edit's text recorder_ was made for outside a watch
     bool processing_ = false;
     bool processingDeferred_ = false;
     bool recordFailing_ = false;  // told once until a batch is recorded again
-    bool logFailing_ = false;
     bool rowsPosted_ = false;
     ULONGLONG rowsShownAt_ = 0;
     ULONGLONG rowsInterval_ = kShowRowsMinIntervalMs;  // before the next update (row_pace.h)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/event_paths.h"
-#include "app/json_log.h"
 #include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "app/win/local_clock.h"
@@ -59,21 +58,35 @@ class AnsiKeys {
 }  // namespace
 
 void TFormVemora::AddEvent(const std::string& action, const std::string& name) {
-    RecordChange(ePath.Text(), action, name);
+    RecordOne({ActionFromName(action), name, std::nullopt}, Now());
     FlushLog();  // a change recorded on its own is written at once
 }
 
-// The watched path comes from the caller: the edit is read once per batch, not per change.
-void TFormVemora::RecordChange(const std::string& watchedPath, const std::string& action,
-                               const std::string& name) {
-    const std::string fullPath = JoinWatchedPath(watchedPath, name);
-    if (IsOwnLogsRecord(fullPath, FLogFileName, FJsonLog) || !masks_.Keeps(name)) return;
+std::unique_ptr<ChangeRecorder> TFormVemora::MakeRecorder(const std::string& path, bool subtree) const {
+    // Compared in their long forms: the log's path and the changes' paths name the same
+    // entries whichever way the user typed the folder.
+    auto recorder = std::make_unique<ChangeRecorder>(
+        WatchContext{win::Narrow(LongPathName(win::Widen(path))), subtree},
+        [](const std::string& fullPath) { return ProbeEntry(win::Widen(fullPath)); },
+        [this] { return Now(); });
+    recorder->SetFormats(formats_);
+    recorder->SetMasks(masks_);
+    return recorder;
+}
 
-    const MappedAction mapped = MapAction(action);
-    const LocalTime now = Now();
-    const std::string type = IsExistingFile(win::Widen(fullPath)) ? kTypeFile : kTypeDirectory;
-    AppendRow({mapped.image, TimeText(now, formats_), type, mapped.text, name});
-    if (FAutoSave) WriteLogLine(mapped.image, type, name, mapped.text, now);
+ChangeRecorder& TFormVemora::Recorder() {
+    if (recorder_ && recorderForWatch_) return *recorder_;
+    const std::string path = ePath.Text();
+    if (!recorder_ || idlePath_ != path) {
+        recorder_ = MakeRecorder(path, ckWatchSubTree.Checked());
+        idlePath_ = path;
+    }
+    return *recorder_;
+}
+
+void TFormVemora::RecordOne(const ChangeRecord& record, const LocalTime& arrived) {
+    if (std::optional<EventRow> row = Recorder().Record(record, arrived, dailyLog_, FAutoSave))
+        AppendRow(*row);
 }
 
 LocalTime TFormVemora::Now() const {

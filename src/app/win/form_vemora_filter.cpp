@@ -35,7 +35,7 @@ void TFormVemora::CreateFindControls(HWND page) {
 void TFormVemora::LoadMaskSettings() {
     FInclude = settings_.Read(kFilterSection, kIncludeKey);
     FExclude = settings_.Read(kFilterSection, kExcludeKey);
-    masks_ = NameFilter(FInclude, FExclude);
+    ApplyMasks();
     // Shown whatever the remember mode: a mask that keeps changes out must never be out of sight.
     const bool loading = std::exchange(FLoading, true);  // nothing to write back
     eInclude.SetText(FInclude);
@@ -44,15 +44,20 @@ void TFormVemora::LoadMaskSettings() {
 }
 
 // A change applies at once, to the watch running too: the recorder asks the masks per change.
+void TFormVemora::ApplyMasks() {
+    masks_ = NameFilter(FInclude, FExclude);
+    if (recorder_) recorder_->SetMasks(masks_);
+}
+
 void TFormVemora::eIncludeChange() {
     FInclude = eInclude.Text();
-    masks_ = NameFilter(FInclude, FExclude);
+    ApplyMasks();
     if (FRemember && !FLoading) settings_.Write(kFilterSection, kIncludeKey, FInclude);
 }
 
 void TFormVemora::eExcludeChange() {
     FExclude = eExclude.Text();
-    masks_ = NameFilter(FInclude, FExclude);
+    ApplyMasks();
     if (FRemember && !FLoading) settings_.Write(kFilterSection, kExcludeKey, FExclude);
 }
 

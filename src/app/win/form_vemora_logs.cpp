@@ -3,7 +3,6 @@
 
 #include "app/event_line.h"
 #include "app/event_paths.h"
-#include "app/json_log.h"
 #include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "app/win/local_clock.h"
@@ -32,45 +31,39 @@ std::string Excerpt(const std::string& utf8) {
 
 }  // namespace
 
-void TFormVemora::WriteLogLine(int image, const std::string& type, const std::string& name,
-                               const std::string& action, const LocalTime& time) {
-    // Set as the line is gathered, so the write's own change record is recognised and dropped;
-    // the line goes to the file of its own date, also when its batch spans midnight.
-    FLogFileName = DailyLogPath(FAppDir, time);
-    const EventRow row{image, TimeText(time, formats_), type, action, name};
-    logBatch_.Add(FLogFileName, win::ToAnsi(FormatEventLine(row) + "\r\n"));
-    if (FJsonLog) {
-        logBatch_.Add(
-            JsonLogPath(FLogFileName),
-            JsonLogLine({row.image, row.time, row.type, row.action, row.name}, time, UtcOffsetMinutes(time)));
-    }
-}
-
 void TFormVemora::FlushLog() {
-    if (logBatch_.empty()) return;
+    if (!dailyLog_.HasPending()) return;
     // Each file's append succeeds or fails as its lines would have one by one: a failure is
     // told once until a write succeeds again, after the writing, as no message may interrupt it.
     std::string message;
-    for (const DailyLogBatch::Piece& piece : logBatch_.Take()) {
-        DWORD error = CreateDirectoryTree(win::Widen(LogDirectory(FAppDir)));
-        if (error == 0) error = AppendToFile(win::Widen(piece.path), piece.bytes);
+    const auto append = [&](const DailyLogBatch::Piece& piece, const std::string& bytes) {
+        DWORD error = CreateDirectoryTree(win::Widen(dailyLog_.Directory()));
+        if (error == 0) error = AppendToFile(win::Widen(piece.path), bytes);
         if (error == 0) {
-            if (std::exchange(logFailing_, false)) SetWarning({});
-        } else if (!std::exchange(logFailing_, true)) {
+            if (dailyLog_.Succeeded()) SetWarning({});
+        } else if (dailyLog_.Failed()) {
             SetWarning(kLogFailing);
             if (message.empty()) {
                 message = "无法写入日志文件 " + Quoted(piece.path) + ":\n" + win::SystemErrorText(error);
             }
         }
-    }
+    };
+    for (const DailyLogBatch::Piece& piece : dailyLog_.TakePending())
+        append(piece, win::ToAnsiLossless(piece.bytes));
+    // The JSON log stays UTF-8, as its readers expect.
+    for (const DailyLogBatch::Piece& piece : dailyLog_.TakeJsonPending()) append(piece, piece.bytes);
     if (!message.empty()) ShowError(message);
 }
 
 void TFormVemora::SaveItemClick() {
     const size_t shownRows = ShownRowCount();
     if (shownRows == 0) return;
-    const std::optional<std::wstring> file = ui_.ChooseSaveFile(hwnd(), {win::Widen(FLogFileName), {}});
-    if (!file) return;
+    const std::string suggested =
+        LogFileName().empty() ? std::string() : WithDefaultExtension(LogFileName(), ".log");
+    const std::optional<std::wstring> chosen = ui_.ChooseSaveFile(hwnd(), {win::Widen(suggested), {}});
+    if (!chosen) return;
+    // Without an extension the Open dialog's filter would hide the file.
+    const std::optional<std::wstring> file = win::Widen(WithDefaultExtension(win::Narrow(*chosen), ".log"));
     // Converted and written a piece at a time: a long list is never held twice more.
     FileReplacement out(*file);
     std::string text;
@@ -78,7 +71,7 @@ void TFormVemora::SaveItemClick() {
         text += FormatEventLine(events_.Row(ShownStoreIndex(i)));
         text += "\r\n";
         if (text.size() >= kSavePieceBytes || i + 1 == shownRows) {
-            out.Write(win::ToAnsi(text));
+            out.Write(win::ToAnsiLossless(text));
             text.clear();
         }
     }

@@ -2,6 +2,9 @@
 // written back one value at a time.
 #include "app/settings.h"
 #include "app/win/form_vemora.h"
+#include "app/win/local_clock.h"
+#include "core/code_point_escape.h"
+#include "win/text.h"
 
 namespace vemora {
 
@@ -48,7 +51,7 @@ void TFormVemora::LoadSettings() {
     for (const Setting& setting : kSettings) {
         const std::string stored = settings_.Read(setting.section, setting.key);
         if (setting.isText) {
-            FDir = stored;
+            FDir = UnescapeCodePoints(stored);
         } else {
             *BoolSettingField(setting.number) = ReadBoolSetting(stored, setting.defaultValue);
         }
@@ -61,13 +64,19 @@ void TFormVemora::ApplySettings() {
     for (const Setting& setting : kSettings) {
         if (!setting.isText) SettingCheckBox(setting.number)->SetChecked(*BoolSettingField(setting.number));
     }
+    ApplyJsonLog();
+}
+
+void TFormVemora::ApplyJsonLog() {
+    dailyLog_.SetJsonLog(FJsonLog ? DailyLog::UtcOffset(UtcOffsetMinutes) : nullptr);
 }
 
 void TFormVemora::SaveSetting(int number) {
     const Setting* setting = FindSetting(number);
     if (!setting) return;
     settings_.Write(setting->section, setting->key,
-                    setting->isText ? FDir : BoolSettingText(*BoolSettingField(number)));
+                    // The file is in the code page: a folder name it cannot hold is kept escaped.
+                    setting->isText ? win::EscapeForAnsi(FDir) : BoolSettingText(*BoolSettingField(number)));
 }
 
 void TFormVemora::ckMonitorFileNameClick(const skin::TspSkinCheckRadioBox& sender) {
@@ -76,7 +85,13 @@ void TFormVemora::ckMonitorFileNameClick(const skin::TspSkinCheckRadioBox& sende
     if (!field) return;
     *field = sender.Checked();
     if (sender.tag == 9 && watch_) watch_->SetWatchSubtree(*field);
+    if (sender.tag >= 1 && sender.tag <= 8 && watch_) {
+        std::array<bool, kEventBoxCount> checked{};
+        for (int i = 0; i < kEventBoxCount; ++i) checked[i] = eventBoxes[i].Checked();
+        watch_->SetNotifyFilter(BuildNotifyFilter(checked));  // from the next read
+    }
     if (sender.tag == 13) SetTrayIconEnabled(*field);
+    if (sender.tag == 15) ApplyJsonLog();
     if (sender.tag == 14) SaveSetting(14);
     if (FRemember) SaveSetting(sender.tag);
 }

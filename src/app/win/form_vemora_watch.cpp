@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/notify_records.h"
+#include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "win/error_text.h"
 #include "win/text.h"
@@ -13,6 +14,10 @@ constexpr char kChangesLost[] = "部分变化未能记录:系统的变化缓冲�
 constexpr char kChangesNotRecorded[] = "部分变化未能记录";
 // How long recording holds the window before input, painting and other messages get through.
 constexpr ULONGLONG kRecordSliceMs = 25;
+// Batches are taken from the watch as they are recorded, a little ahead: what the window
+// has not reached stays in the watch's bounded queue.
+constexpr size_t kTakeBytes = 256 * 1024;
+constexpr size_t kPendingRecords = 4096;
 
 // Sets a flag for the life of the scope.
 class ScopedFlag {
@@ -41,20 +46,33 @@ void TFormVemora::bStartClick() {
         ui_.ShowMessage(hwnd(), FMsgNoEvents, "Vemora", MB_OK | MB_ICONINFORMATION);
         return;
     }
-    ClearItemClick();
-    if (!logFailing_) SetWarning({});
-
+    // The folder, the subtree box and the program's own log are fixed here for the whole
+    // watch: whatever is typed or picked later does not change how its changes are recorded.
     const std::string path = ePath.Text();
-    const DirectoryWatch::StartResult started =
-        watch_->Start(win::Widen(path), filter, ckWatchSubTree.Checked());
+    if (StartRefused(path)) return;
+    const bool subtree = ckWatchSubTree.Checked();
+    const DirectoryWatch::StartResult started = watch_->Start(win::Widen(path), filter, subtree);
     if (started.stage == DirectoryWatch::StartResult::kOpenFailed) ui_.Beep();
     if (started.stage != DirectoryWatch::StartResult::kStarted) {
-        ShowError(win::SystemErrorText(started.error));
+        ShowError(win::SystemErrorText(started.error));  // the rows stay: nothing was started
         return;
     }
+    recorder_ = MakeRecorder(path, subtree);
+    recorderForWatch_ = true;
+    if (ckSetAutoClear.Checked()) ClearItemClick();
+    if (!dailyLog_.Failing()) SetWarning({});
     ePath.SetEnabled(false);
+    BTNSelDir.SetEnabled(false);
     bStart.SetEnabled(false);
     bStop.SetEnabled(true);
+}
+
+bool TFormVemora::StartRefused(const std::string& path) {
+    const DWORD attributes = GetFileAttributesW(win::Widen(path).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+    ui_.Beep();
+    ShowError("\"" + path + "\" 不是文件夹,无法监视。请选择一个文件夹。");
+    return true;
 }
 
 void TFormVemora::bStopClick() {
@@ -65,7 +83,10 @@ void TFormVemora::bStopClick() {
 void TFormVemora::EndWatch() {
     watch_->Stop();
     ProcessCompleted(true);  // every batch that completed before the stop
+    recorderForWatch_ = false;
+    idlePath_.clear();
     ePath.SetEnabled(true);
+    BTNSelDir.SetEnabled(true);
     bStart.SetEnabled(true);
     bStop.SetEnabled(false);
 }
@@ -83,9 +104,9 @@ void TFormVemora::ProcessCompleted(bool everything) {
         const ScopedFlag busy(processing_);  // down again however recording ends
         do {
             processingDeferred_ = false;
-            TakeCompleted(failure);
+            if (pending_.size() < kPendingRecords) TakeCompleted(failure);
             RecordPending(deadline, failure);
-        } while (processingDeferred_ && GetTickCount64() < deadline);
+        } while ((processingDeferred_ || watch_->HasCompleted()) && GetTickCount64() < deadline);
     }
     if (!failure.empty() && !std::exchange(recordFailing_, true)) {
         SetWarning(kChangesNotRecorded);
@@ -93,7 +114,7 @@ void TFormVemora::ProcessCompleted(bool everything) {
     }
     // A call deferred in the last slice took nothing, and the watch does not post again until
     // its queue is taken: that work is scheduled like the rest.
-    if (!pending_.empty() || std::exchange(processingDeferred_, false)) {
+    if (!pending_.empty() || watch_->HasCompleted() || std::exchange(processingDeferred_, false)) {
         PostMessageW(hwnd(), kWatchCompleted, 0, 0);  // the rest, after what waits (input first)
     } else if (const DWORD error = watch_->TakeFailure()) {
         WatchFailed(error);
@@ -101,13 +122,15 @@ void TFormVemora::ProcessCompleted(bool everything) {
 }
 
 void TFormVemora::TakeCompleted(std::string& failure) {
-    for (const DirectoryWatch::Batch& batch : watch_->TakeCompleted()) {
+    for (const DirectoryWatch::StampedBatch& batch : watch_->TakeCompleted(kTakeBytes)) {
         // A batch that cannot be recorded is told, and the watch goes on with the next.
         try {
             if (faults_.recordBatch) faults_.recordBatch();
-            if (batch.empty()) SetWarning(kChangesLost);
-            for (ChangeRecord& record : ProcessNotifications(batch.data(), batch.size())) {
-                pending_.push_back(std::move(record));
+            if (batch.records.empty()) SetWarning(kChangesLost);
+            const RecordFormat format = batch.extended ? RecordFormat::kExtended : RecordFormat::kBasic;
+            for (ChangeRecord& record :
+                 ProcessNotifications(batch.records.data(), batch.records.size(), format)) {
+                pending_.push_back({std::move(record), batch.arrived});
             }
             recordFailing_ = false;
         } catch (const std::exception& e) {
@@ -117,13 +140,11 @@ void TFormVemora::TakeCompleted(std::string& failure) {
 }
 
 void TFormVemora::RecordPending(ULONGLONG deadline, std::string& failure) {
-    const std::string watchedPath = ePath.Text();
     try {
-        // The clock is read at every change: one may take milliseconds when the system is busy.
         while (!pending_.empty() && GetTickCount64() < deadline) {
-            const ChangeRecord record = std::move(pending_.front());
+            const PendingRecord pending = std::move(pending_.front());
             pending_.pop_front();
-            RecordChange(watchedPath, record.action, record.name);
+            RecordOne(pending.record, pending.arrived);
         }
     } catch (const std::exception& e) {
         if (failure.empty()) failure = FailureText(e);
@@ -131,11 +152,12 @@ void TFormVemora::RecordPending(ULONGLONG deadline, std::string& failure) {
     FlushLog();
 }
 
-void TFormVemora::RecordBatch(const std::vector<std::byte>& batch) {
+// The same way as the worker's batches, arriving now.
+void TFormVemora::RecordBatch(const std::vector<std::byte>& batch, RecordFormat format) {
     if (batch.empty()) SetWarning(kChangesLost);
-    const std::string watchedPath = ePath.Text();
-    for (const ChangeRecord& record : ProcessNotifications(batch.data(), batch.size())) {
-        RecordChange(watchedPath, record.action, record.name);
+    const LocalTime arrived = Now();
+    for (const ChangeRecord& record : ProcessNotifications(batch.data(), batch.size(), format)) {
+        RecordOne(record, arrived);
     }
     FlushLog();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/code_point_escape.h"
 #include "win/handles.h"
 #include "win/text.h"
 
@@ -44,7 +45,10 @@ LogReadResult ReadEventLog(const std::wstring& path, const EventLineReader::RowS
         if (!ReadFile(file.get(), bytes.data() + kept, kPieceBytes, &read, nullptr)) return {GetLastError()};
         bytes.resize(kept + read);
         const size_t end = read == 0 ? bytes.size() : CompleteLinesEnd(bytes);
-        if (!reader.Feed(win::FromAnsi(std::string_view(bytes).substr(0, end)))) break;
+        std::string text = win::FromAnsi(std::string_view(bytes).substr(0, end));
+        if (text.find("<U+") != std::string::npos)
+            text = UnescapeCodePoints(text);  // names the code page lacks
+        if (!reader.Feed(text)) break;
         bytes.erase(0, end);
         if (read == 0) {
             reader.Finish();

@@ -8,9 +8,25 @@
 #include "app/win/command_line_win.h"
 #include "app/win/form_vemora.h"
 #include "win/handles.h"
+#include "win/system_library.h"
 #include "win/text.h"
 
+// The executable's entry point (set at link time), ahead of the C runtime and every static
+// constructor: before anything can load a DLL, a file dropped beside Vemora.exe or in the current
+// directory must never be loaded in place of a system DLL. Only kernel32 is called here.
+extern "C" int WinMainCRTStartup();  // the C runtime's own entry, for -municode too
+extern "C" int VemoraStartup() {
+    vemora::win::RestrictDllSearch();
+    return WinMainCRTStartup();
+}
+
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    // The system's own DLLs load these by bare name while drawing, some through a path the
+    // restriction does not reach (an unpatched Windows 7; under Wine, a system DLL's delay-loads):
+    // with the system folder's copy loaded first, such a load takes it instead of searching.
+    const vemora::win::SystemLibrary preloaded[] = {vemora::win::SystemLibrary(L"uxtheme.dll"),
+                                                    vemora::win::SystemLibrary(L"msimg32.dll")};
+
     INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES |
                                                         ICC_TAB_CLASSES | ICC_BAR_CLASSES |
                                                         ICC_LISTVIEW_CLASSES};

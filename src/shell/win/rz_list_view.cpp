@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <future>
+#include <utility>
 #include <vector>
 
 #include "win/text.h"
@@ -95,6 +96,11 @@ TRzCustomListView::~TRzCustomListView() {
 bool TRzCustomListView::Create(HWND parent, int x, int y, int w, int h, const Column* columns,
                                int columnCount) {
     if (!VirtualListView::Create(parent, x, y, w, h, columns, columnCount)) return false;
+    // A single-selection list view clears the old selection by visiting every row, and with
+    // whole-row selection each visit asks the header for its column order (one message a
+    // row under Wine): a key press in a big list took seconds. So the list view allows many
+    // and this list keeps one itself, moving the selection by keys on its own.
+    SetWindowLongPtrW(hwnd(), GWL_STYLE, GetWindowLongPtrW(hwnd(), GWL_STYLE) & ~LONG_PTR{LVS_SINGLESEL});
     if (!HeaderOwnerDrawSupported()) displayMode_ = HeaderSortDisplayMode::hsdmNone;
     SetWindowSubclass(Header(), &TRzCustomListView::HeaderProc, kHeaderSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
@@ -193,7 +199,7 @@ void TRzCustomListView::InvalidateHeaderItem(int column) {
 }
 
 void TRzCustomListView::OpenTheme() {
-    theme_.reset(IsThemeActive() && IsAppThemed() ? OpenThemeData(Header(), L"HEADER") : nullptr);
+    theme_.reset(win::ThemesActive() ? win::OpenThemeData(Header(), L"HEADER") : nullptr);
 }
 
 void TRzCustomListView::DrawHeaderItem(const DRAWITEMSTRUCT& draw) {
@@ -207,7 +213,7 @@ void TRzCustomListView::DrawHeaderItem(const DRAWITEMSTRUCT& draw) {
                               ? HIS_PRESSED
                           : column == hotHeaderItem_ ? HIS_HOT
                                                      : HIS_NORMAL;
-        DrawThemeBackground(theme_.get(), dc, HP_HEADERITEM, state, &r, nullptr);
+        win::DrawThemeBackground(theme_.get(), dc, HP_HEADERITEM, state, &r, nullptr);
     } else {
         InflateRect(&r, -2, -2);
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
@@ -301,6 +307,62 @@ void TRzCustomListView::UpdateColor() {
     InvalidateRect(hwnd(), nullptr, TRUE);
 }
 
+// Called when an item became selected, whoever selected it: the one selected before lets go.
+void TRzCustomListView::KeepSingleSelection(int item) {
+    const int previous = std::exchange(selectedItem_, item);
+    if (previous >= 0 && previous != item && static_cast<size_t>(previous) < RowCount() &&
+        ListView_GetItemState(hwnd(), previous, LVIS_SELECTED)) {
+        ListView_SetItemState(hwnd(), previous, 0, LVIS_SELECTED);
+    }
+}
+
+void TRzCustomListView::SelectAndFocus(int item) {
+    const int focused = ListView_GetNextItem(hwnd(), -1, LVNI_FOCUSED);
+    if (focused >= 0 && focused != item) ListView_SetItemState(hwnd(), focused, 0, LVIS_FOCUSED);
+    ListView_SetItemState(hwnd(), item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetSelectionMark(hwnd(), item);
+    ListView_EnsureVisible(hwnd(), item, FALSE);
+}
+
+bool TRzCustomListView::NavigateByKey(WPARAM key) {
+    NavigationKey navigation;
+    switch (key) {
+        case VK_UP:
+            navigation = NavigationKey::kUp;
+            break;
+        case VK_DOWN:
+            navigation = NavigationKey::kDown;
+            break;
+        case VK_PRIOR:
+            navigation = NavigationKey::kPageUp;
+            break;
+        case VK_NEXT:
+            navigation = NavigationKey::kPageDown;
+            break;
+        case VK_HOME:
+            navigation = NavigationKey::kHome;
+            break;
+        case VK_END:
+            navigation = NavigationKey::kEnd;
+            break;
+        case VK_SPACE:
+            navigation = NavigationKey::kSpace;
+            break;
+        default:
+            return false;
+    }
+    if ((GetWindowLongW(hwnd(), GWL_STYLE) & LVS_TYPEMASK) != LVS_REPORT) return false;
+    NavigationState state;
+    state.focused = ListView_GetNextItem(hwnd(), -1, LVNI_FOCUSED);
+    state.top = ListView_GetTopIndex(hwnd());
+    state.perPage = ListView_GetCountPerPage(hwnd());
+    state.count = static_cast<int>(RowCount());
+    const int target = NavigationTarget(navigation, state);
+    if (target >= 0 && (target != state.focused || navigation == NavigationKey::kSpace))
+        SelectAndFocus(target);
+    return true;
+}
+
 MenuState TRzCustomListView::CurrentMenuState() const {
     MenuState state;
     state.focused = ListView_GetNextItem(hwnd(), -1, LVNI_FOCUSED);
@@ -378,6 +440,20 @@ bool TRzCustomListView::OnNotify(const NMHDR& header, LRESULT& result) {
             }
             return handled;
         }
+        case LVN_ITEMCHANGED: {
+            const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+            const bool now = change.uNewState & LVIS_SELECTED, before = change.uOldState & LVIS_SELECTED;
+            if (!(change.uChanged & LVIF_STATE)) return false;
+            if (change.iItem >= 0 && now && !before) {
+                KeepSingleSelection(change.iItem);
+            } else if (!now && (change.iItem < 0 || change.iItem == selectedItem_)) {
+                selectedItem_ = -1;
+            }
+            return false;
+        }
+        case LVN_MARQUEEBEGIN:
+            result = 1;  // one row at a time: no band selection
+            return true;
         case LVN_BEGINLABELEDITW:
             result =
                 AllowsLabelEditNow(reinterpret_cast<const NMLVDISPINFOW&>(header).item.iItem) ? FALSE : TRUE;
@@ -495,7 +571,7 @@ LRESULT TRzCustomListView::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_RBUTTONDOWN:
             menuShownForClick_ = false;
-            break;
+            return PressOnRow(msg, wp, lp);
         // An owner-data list keeps no check states, so the clicks and Space that turn a box
         // round are ours; the list would otherwise toggle nothing or only its own copy.
         case WM_LBUTTONDOWN:
@@ -505,13 +581,18 @@ LRESULT TRzCustomListView::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 SetItemChecked(item, !ItemChecked(item));
                 return 0;
             }
-            break;
+            return PressOnRow(msg, wp, lp);
+        case WM_RBUTTONDBLCLK:
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE:
+            // Shift and Ctrl would make ranges of a list that keeps one selection.
+            return Control::SubclassMessage(msg, wp & ~WPARAM{MK_SHIFT | MK_CONTROL}, lp);
         case WM_CHAR:
             if (checkStates_ && wp == L' ') return 0;  // no incremental search for the Space
             break;
         case WM_RBUTTONUP:
             if (menuShownForClick_) return 0;
-            break;
+            return Control::SubclassMessage(msg, wp & ~WPARAM{MK_SHIFT | MK_CONTROL}, lp);
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             if (msg == WM_KEYDOWN && wp == VK_SPACE && checkStates_) {
@@ -524,6 +605,7 @@ LRESULT TRzCustomListView::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 ShowContextMenu(MenuRequest::kMenuKey, TopLeftOnScreen());
                 return 0;
             }
+            if (msg == WM_KEYDOWN && NavigateByKey(wp)) return 0;
             break;
         case WM_KEYUP:
         case WM_SYSKEYUP:
@@ -548,6 +630,26 @@ LRESULT TRzCustomListView::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             break;
     }
     return Control::SubclassMessage(msg, wp, lp);
+}
+
+// A press on a row selects it here, in one step. The list view then finds the row selected
+// already: a right press only focuses it, and a left press is not passed on at all, as the
+// list view would select the row once more on the release, by the slow path.
+LRESULT TRzCustomListView::PressOnRow(UINT msg, WPARAM wp, LPARAM lp) {
+    LVHITTESTINFO hit{};
+    hit.pt = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+    ListView_HitTest(hwnd(), &hit);
+    // With label editing a press on the selected row starts an edit, so there the list view
+    // must see which row was selected before.
+    const bool editable = GetWindowLongW(hwnd(), GWL_STYLE) & LVS_EDITLABELS;
+    if (!editable && hit.iItem >= 0 && (hit.flags & LVHT_ONITEM)) {
+        SelectAndFocus(hit.iItem);
+        if (msg == WM_LBUTTONDOWN) {
+            SetFocus(hwnd());
+            return 0;
+        }
+    }
+    return Control::SubclassMessage(msg, wp & ~WPARAM{MK_SHIFT | MK_CONTROL}, lp);
 }
 
 LRESULT CALLBACK TRzCustomListView::HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR,

@@ -16,6 +16,7 @@
 #include "win/controls/popup_menu.h"
 #include "win/controls/virtual_list_view.h"
 #include "win/handles.h"
+#include "win/theme_api.h"
 
 namespace vemora::shell {
 
@@ -93,7 +94,7 @@ class TRzCustomListView : public win::VirtualListView {
     struct ThemeTraits {
         static HTHEME Invalid() { return nullptr; }
         static bool IsValid(HTHEME h) { return h != nullptr; }
-        static void Close(HTHEME h) { CloseThemeData(h); }
+        static void Close(HTHEME h) { win::CloseThemeData(h); }
     };
     static LRESULT CALLBACK HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id,
                                        DWORD_PTR data);
@@ -111,6 +112,10 @@ class TRzCustomListView : public win::VirtualListView {
     POINT TopLeftOnScreen() const;
     bool AllowsLabelEditNow(int item) const;
     int CheckBoxHit(LPARAM at) const;
+    void KeepSingleSelection(int item);
+    void SelectAndFocus(int item);
+    bool NavigateByKey(WPARAM key);
+    LRESULT PressOnRow(UINT msg, WPARAM wp, LPARAM lp);
 
     HeaderSortToggle toggle_;
     int sortColumn_ = -1;
@@ -120,6 +125,7 @@ class TRzCustomListView : public win::VirtualListView {
     bool headerDefaultDrawing_ = true;
     shell::HeaderSortDisplayMode displayMode_ = shell::HeaderSortDisplayMode::hsdmRightOfText;
     ListBackground background_;
+    int selectedItem_ = -1;  // the one selected row, as the list view last reported it
     bool menuShownForClick_ = false;
     UINT menuKeyDown_ = 0;  // the menu key whose release is ours too
     WheelStep wheel_;

@@ -1,16 +1,19 @@
 #include "shell/win/rz_shell_tree.h"
 
-#include <uxtheme.h>
 #include <windowsx.h>
 
+#include <cstdlib>
 #include <unordered_map>
 
 #include "shell/drive_watch.h"
 #include "shell/shell_keys.h"
 #include "shell/shell_ops.h"
+#include "shell/wheel_scroll.h"
 #include "shell/win/device_change_handler.h"
 #include "shell/win/windows_namespace.h"
+#include "win/system_library.h"
 #include "win/text.h"
+#include "win/theme_api.h"
 
 namespace vemora::shell::win {
 namespace {
@@ -85,7 +88,7 @@ void TRzShellTree::SetShowRoot(bool show) {
 bool TRzShellTree::DrawsOwnFrame() const {
     if (!frame_.visible || frame_.style == TFrameStyle::fsNone) return false;
     // With the XP preference a themed system draws its own themed border.
-    return !(frame_.framing == TFramingPreference::fpXPThemes && IsAppThemed() && IsThemeActive());
+    return !(frame_.framing == TFramingPreference::fpXPThemes && vemora::win::ThemesActive());
 }
 
 void TRzShellTree::SetFrame(const TreeFrameLook& frame) {
@@ -273,9 +276,9 @@ namespace {
 bool Connected(char letter) {
     static const auto get = [] {
         using Get = DWORD(WINAPI*)(LPCWSTR, LPWSTR, LPDWORD);
-        const HMODULE mpr = LoadLibraryW(L"mpr.dll");  // kept for the process: the pointer lives on
-        return mpr ? reinterpret_cast<Get>(reinterpret_cast<void*>(GetProcAddress(mpr, "WNetGetConnectionW")))
-                   : nullptr;
+        static const vemora::win::SystemLibrary mpr(
+            L"mpr.dll");  // kept for the process: the pointer lives on
+        return mpr.Find<Get>("WNetGetConnectionW");
     }();
     if (!get) return true;
     const wchar_t drive[] = {static_cast<wchar_t>(letter), L':', 0};
@@ -500,12 +503,15 @@ LRESULT TRzShellTree::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             UINT lines = 3;
             SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
             wheelDelta_ += GET_WHEEL_DELTA_WPARAM(wp);
-            for (; wheelDelta_ >= WHEEL_DELTA; wheelDelta_ -= WHEEL_DELTA) {
-                for (UINT i = 0; i < lines; ++i) SendMessageW(hwnd(), WM_VSCROLL, SB_LINEUP, 0);
-            }
-            for (; wheelDelta_ <= -WHEEL_DELTA; wheelDelta_ += WHEEL_DELTA) {
-                for (UINT i = 0; i < lines; ++i) SendMessageW(hwnd(), WM_VSCROLL, SB_LINEDOWN, 0);
-            }
+            // "One screen per notch" is a line count of UINT_MAX: it scrolls a page, not lines.
+            const WheelScroll scroll =
+                TakeWheelScroll(wheelDelta_, lines, static_cast<int>(TreeView_GetVisibleCount(hwnd())));
+            const auto send = [this](int count, WPARAM up, WPARAM down) {
+                for (int i = 0; i < std::abs(count); ++i)
+                    SendMessageW(hwnd(), WM_VSCROLL, count > 0 ? up : down, 0);
+            };
+            send(scroll.lines, SB_LINEUP, SB_LINEDOWN);
+            send(scroll.pages, SB_PAGEUP, SB_PAGEDOWN);
             return 0;
         }
         case WM_KEYDOWN: {

@@ -1,8 +1,7 @@
 #include "shell/win/select_folder_form.h"
 
-#include <uxtheme.h>
-
 #include "win/text.h"
+#include "win/theme_api.h"
 
 namespace vemora::shell::win {
 namespace {
@@ -19,6 +18,26 @@ RECT BoundsOf(HWND hwnd, HWND parent) {
     MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
     return r;
 }
+
+// The owner is disabled while the picker runs and enabled again however the run ends, a
+// failure while the tree fills included: a window left disabled takes no input at all.
+class OwnerDisabled {
+  public:
+    explicit OwnerDisabled(HWND owner) : owner_(owner && IsWindowEnabled(owner) ? owner : nullptr) {
+        if (owner_) EnableWindow(owner_, FALSE);
+    }
+    ~OwnerDisabled() { Release(); }
+    OwnerDisabled(const OwnerDisabled&) = delete;
+    OwnerDisabled& operator=(const OwnerDisabled&) = delete;
+
+    void Release() {
+        if (owner_) EnableWindow(owner_, TRUE);
+        owner_ = nullptr;
+    }
+
+  private:
+    HWND owner_;
+};
 
 }  // namespace
 
@@ -115,9 +134,9 @@ void TRzSelectFolderForm::ApplyLook(const FormLook& look) {
     // The classic style is the bar without the system's theme.
     if (RzStatusBar1.hwnd()) {
         if (statusBarStyle_ == TVisualStyle::vsClassic) {
-            SetWindowTheme(RzStatusBar1.hwnd(), L"", L"");
+            vemora::win::SetWindowTheme(RzStatusBar1.hwnd(), L"", L"");
         } else {
-            SetWindowTheme(RzStatusBar1.hwnd(), nullptr, nullptr);
+            vemora::win::SetWindowTheme(RzStatusBar1.hwnd(), nullptr, nullptr);
         }
     }
 }
@@ -218,8 +237,7 @@ void TRzSelectFolderForm::PlaceOnScreen() {
 
 int TRzSelectFolderForm::ShowModal() {
     modalResult_ = 0;
-    const bool disableOwner = owner_ && IsWindowEnabled(owner_);
-    if (disableOwner) EnableWindow(owner_, FALSE);
+    OwnerDisabled ownerDisabled(owner_);
     PlaceOnScreen();
     ShowWindow(hwnd(), WindowState == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
                        : WindowState == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
@@ -240,7 +258,7 @@ int TRzSelectFolderForm::ShowModal() {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
-    if (disableOwner) EnableWindow(owner_, TRUE);
+    ownerDisabled.Release();  // before the form hides, so the owner takes the activation back
     if (OnFormClose) OnFormClose(*this);
     if (IsWindow(hwnd())) ShowWindow(hwnd(), SW_HIDE);
     SetCursor(waiting);

@@ -159,8 +159,12 @@ class TspDynamicSkinForm : private FrameObjectHost {
     void OnButtonUp(MouseButton button);  // a client release while the window held the capture
     void OnNcButtonDblClk(MouseButton button, Point screen, int hit);
     void OnButtonDblClk(MouseButton button, Point client);
+    // The hover tick: follows the pointer over the caption objects, and stops itself once the
+    // pointer is off the frame with nothing hovered or held, so an idle window polls nothing.
     void OnMouseTimer(Point cursorScreen);
     void OnMorphTimer();
+    // The window was hidden: no hover, fade or hint outlives it, and no timer runs.
+    void OnHide();
     void UpdateHoverObject(std::optional<Point> p, bool enable);
     void UpdateCaptionObjects(bool refresh);
 
@@ -192,6 +196,7 @@ class TspDynamicSkinForm : private FrameObjectHost {
     void Release(MouseButton button, Point p);
     void CaptionDoubleClick();
     bool OnCaptionObject(Point p) const;
+    bool OverNonClientArea(Point p) const;  // a window point
     void SetSize(int width, int height);
 
     FramePlatform& platform_;

@@ -324,6 +324,25 @@ void TspDynamicSkinForm::OnMouseTimer(Point cursorScreen) {
     } else if (hoverObject_ != -1) {
         UpdateHoverObject(std::nullopt, true);
     }
+    // The next hit test on an object starts it again.
+    if (hoverObject_ == -1 && captureObject_ == -1 && !OverNonClientArea(p)) {
+        platform_.SetTimerRunning(FrameTimer::kMouse, false);
+    }
+}
+
+bool TspDynamicSkinForm::OverNonClientArea(Point p) const {
+    const Rect b = platform_.WindowBounds();
+    if (!PtIn({0, 0, RectWidth(b), RectHeight(b)}, p)) return false;
+    if (skinApplied_ && UsableSkin()) return !PtIn(geometry_.NewClientRect, p);
+    const int ch = BuiltInMetrics(platform_.IsToolWindow()).captionHeight;
+    return !PtIn({3, ch + 3, RectWidth(b) - 3, RectHeight(b) - 3}, p);
+}
+
+void TspDynamicSkinForm::OnHide() {
+    HideHoverHint();
+    ResetObjectStates();
+    hoverObject_ = previousHoverObject_ = captureObject_ = -1;
+    StopTimers();
 }
 
 void TspDynamicSkinForm::OnMorphTimer() {

@@ -27,10 +27,10 @@ HintGeometry HintSize(int textWidth, int textHeight, const TspDataSkinHintWindow
     return g;
 }
 
-Point PlaceHint(Point topLeft, int width, int height, int screenWidth, int screenHeight) {
+Point PlaceHint(Point topLeft, int width, int height, const Rect& area) {
     Point p = topLeft;
-    if (p.x + width > screenWidth) p.x -= width + 2;
-    if (p.y + height > screenHeight) p.y -= height + 2;
+    if (p.x + width > area.right) p.x -= width + 2;
+    if (p.y + height > area.bottom) p.y -= height + 2;
     return p;
 }
 

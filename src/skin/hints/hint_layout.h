@@ -20,9 +20,10 @@ struct HintGeometry {
 HintGeometry HintSize(int textWidth, int textHeight, const TspDataSkinHintWindow* skin, int pictureWidth,
                       int pictureHeight);
 
-// The window keeps the proposed top-left unless it would pass the screen's right or bottom
-// edge; then it moves left by its width + 2, or up by its height + 2.
-Point PlaceHint(Point topLeft, int width, int height, int screenWidth, int screenHeight);
+// The window keeps the proposed top-left unless it would pass the right or bottom edge of the
+// area (the work area of the monitor under the pointer); then it moves left by its width + 2,
+// or up by its height + 2.
+Point PlaceHint(Point topLeft, int width, int height, const Rect& area);
 
 // Where the text block goes: centred in the client rectangle for this size (integer halves).
 Point HintTextOrigin(const Rect& client, int textWidth, int textHeight);

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "tray/url_target.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -26,16 +27,24 @@ class SystemLauncher : public UrlLauncher {
     }
 
     void RunOpenAsForHtm() override {
-        WinExec("RunDLL32.exe Shell32.dll,OpenAs_RunDLL *.htm", SW_SHOWNORMAL);
+        // By its full path, from the system folder: a bare program name is looked for beside
+        // Vemora.exe and in the current directory first.
+        wchar_t system[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+        if (length == 0 || length >= MAX_PATH) return;
+        const std::wstring folder(system, length);
+        const std::wstring program = folder + L"\\rundll32.exe";
+        std::wstring commandLine = L"\"" + program + L"\" shell32.dll,OpenAs_RunDLL *.htm";
+        STARTUPINFOW startup{sizeof(startup)};
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = SW_SHOWNORMAL;
+        PROCESS_INFORMATION process{};
+        if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                           folder.c_str(), &startup, &process)) {
+            const win::UniqueHandle thread(process.hThread), owned(process.hProcess);
+        }
     }
 };
-
-int ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
 
 }  // namespace
 
@@ -53,9 +62,8 @@ bool TRzURLLabel::Create(HWND parent, int x, int y, int w, int h, std::string_vi
     if (!Label::Create(parent, x, y, w, h, caption, SS_NOTIFY)) {
         return false;
     }
-    font_.reset(CreateFontW(-MulDiv(11, ScreenDpi(), 96), 0, 0, 0, FW_NORMAL, FALSE, TRUE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH, L"Verdana"));
+    font_ =
+        win::MakeFont({.face = L"Verdana", .height = -MulDiv(11, win::ScreenDpi(), 96), .underline = true});
     SetFont(font_.get());
     return true;
 }

@@ -22,7 +22,7 @@ struct UrlLauncher {
     virtual void RunOpenAsForHtm() = 0;
 };
 
-UrlLauncher& SystemUrlLauncher();  // ShellExecuteExW and WinExec
+UrlLauncher& SystemUrlLauncher();  // ShellExecuteExW and rundll32
 
 class TRzURLLabel : public win::Label {
   public:

@@ -147,6 +147,59 @@ TEST_F(Buttons, AShowingHintGoesWhenTheFrameForgetsItsButton) {
     }
 }
 
+// The hover tick runs only while it has something to follow: the pointer over the frame, or
+// a button lit or held. An idle window with the pointer elsewhere polls nothing.
+TEST_F(Buttons, TheHoverTickStopsOnceThePointerIsOffTheFrameWithNothingLitOrHeld) {
+    const Point outside{-40, -40};
+    const Point client{300, 250};
+    const struct {
+        const char* name;
+        bool pressFirst;
+        Point to;
+        bool running;
+    } kCases[] = {
+        {"over a caption button", false, Centre("closebutton"), true},
+        {"over the caption", false, {100, 10}, true},
+        {"into the client area", false, client, false},
+        {"out of the window", false, outside, false},
+        {"out of the window with a button held", true, outside, true},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        form->SetSkinData(&VemoraSkin());
+        MoveTo(Centre("closebutton"));
+        if (c.pressFirst) Press(Centre("closebutton"));
+        platform.mouseTimer = true;
+        MoveTo(c.to);
+        EXPECT_EQ(platform.mouseTimer, c.running);
+        if (c.pressFirst) Release();
+    }
+    ASSERT_EQ(form->FrameHitTest(Screen({100, 10})), kHtCaption) << "the caption point is not on an object";
+    platform.mouseTimer = false;
+    form->FrameHitTest(Screen(Centre("minimizebutton")));
+    EXPECT_TRUE(platform.mouseTimer) << "an object under the pointer starts it again";
+}
+
+// Hiding the window ends every hover, fade and hint and stops both timers.
+TEST_F(Buttons, HidingTheWindowStopsItsTimersAndForgetsTheHover) {
+    form->ShowObjectHint = true;
+    platform.skinHint = true;
+    form->SetSkinData(&VemoraSkin());
+    MoveTo(Centre("closebutton"));
+    MoveTo(Centre("maximizebutton"));  // the close button fades out
+    ASSERT_TRUE(platform.morphTimer);
+    platform.mouseTimer = true;
+    platform.hints.clear();
+    form->OnHide();
+    EXPECT_FALSE(platform.mouseTimer);
+    EXPECT_FALSE(platform.morphTimer);
+    EXPECT_EQ(platform.hints, std::vector<std::string>{"hide"});
+    for (const char* name : {"closebutton", "maximizebutton"}) {
+        EXPECT_FALSE(Object(name).MouseIn) << name;
+        EXPECT_EQ(Object(name).MorphFactor, 0) << name;
+    }
+}
+
 TEST(DefaultObjectHints, FromTheSkinsStringsElseTheProgramsOwn) {
     FakePlatform platform;
     TspDynamicSkinForm form(platform);

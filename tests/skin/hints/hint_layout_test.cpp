@@ -70,7 +70,32 @@ TEST(HintLayout, PlacementStaysOnTheScreen) {
         {"bottom edge: above by height + 2", {100, 750}, {100, 750 - 22}},
         {"the corner", {1000, 760}, {1000 - 126, 760 - 22}},
     };
-    for (const auto& c : cases) EXPECT_EQ(PlaceHint(c.proposed, 124, 20, 1024, 768), c.placed) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(PlaceHint(c.proposed, 124, 20, {0, 0, 1024, 768}), c.placed) << c.name;
+}
+
+// The work area of the monitor under the pointer, wherever it lies beside the primary one
+// (1920 × 1080 with a 40-pixel taskbar): a hint flips only at that monitor's own edges.
+TEST(HintLayout, PlacementOnAMonitorBesideThePrimary) {
+    const Rect left{-1280, 0, 0, 984}, right{1920, 0, 3200, 1024}, above{0, -1080, 1920, -40};
+    const struct {
+        const char* name;
+        Rect area;
+        Point proposed;
+        Point placed;
+    } cases[] = {
+        {"left monitor, room", left, {-1000, 500}, {-1000, 500}},
+        {"left monitor, its right edge", left, {-50, 500}, {-50 - 126, 500}},
+        {"left monitor, above its taskbar", left, {-1000, 970}, {-1000, 970 - 22}},
+        {"right monitor, room", right, {2500, 500}, {2500, 500}},
+        {"right monitor, just fits", right, {3076, 1004}, {3076, 1004}},
+        {"right monitor, its right edge", right, {3100, 500}, {3100 - 126, 500}},
+        {"right monitor, its bottom", right, {2500, 1010}, {2500, 1010 - 22}},
+        {"above, room", above, {900, -600}, {900, -600}},
+        {"above, its bottom edge", above, {900, -50}, {900, -50 - 22}},
+        {"above, the corner", above, {1900, -45}, {1900 - 126, -45 - 22}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlaceHint(c.proposed, 124, 20, c.area), c.placed) << c.name;
 }
 
 TEST(HintLayout, TheTextBlockIsCentredInTheClientArea) {

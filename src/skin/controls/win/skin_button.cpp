@@ -110,6 +110,18 @@ void TspSkinButton::FormFocusMoved(HWND root, HWND focus) {
     for (TspSkinButton* b : ButtonsIn(root)) b->state_.FormFocusChanged(toButton, b->hwnd() == focus);
 }
 
+AccessibleStates TspSkinButton::States() const {
+    AccessibleStates states = TspSkinControl::States();
+    states.isDefault = state_.ActiveDefault();
+    states.pressed = state_.Down();
+    return states;
+}
+
+// Posted, as a reader's request must not run the click (which may open a dialog) inside its call.
+bool TspSkinButton::DoDefaultAction() {
+    return Enabled() && PostMessageW(hwnd(), BM_CLICK, 0, 0);
+}
+
 void TspSkinButton::SetGlyph(Image24 strip, int numGlyphs) {
     glyph_ = std::move(strip);
     numGlyphs_ = std::clamp(numGlyphs, 1, 4);

@@ -35,7 +35,11 @@ class TspSkinButton : public TspSkinControl, private ButtonHost {
 
     void ApplySkinChange() override;
 
+    bool DoDefaultAction() override;
+
   protected:
+    AccessibleRole Role() const override { return AccessibleRole::kPushButton; }
+    AccessibleStates States() const override;
     void PaintSkinImage(DibSection& image) override;
     void PaintDefaultImage(DibSection& image) override;
     void MouseEnter() override { state_.MouseEnter(); }

@@ -36,6 +36,16 @@ bool TspSkinCheckRadioBox::Create(HWND parent, int x, int y, int w, int h, std::
     return CreateSkinned(L"TspSkinCheckRadioBox", caption, WS_TABSTOP, 0, x, y, w, h, parent);
 }
 
+AccessibleStates TspSkinCheckRadioBox::States() const {
+    AccessibleStates states = TspSkinControl::States();
+    states.checked = state_.Checked();
+    return states;
+}
+
+bool TspSkinCheckRadioBox::DoDefaultAction() {
+    return Enabled() && PostMessageW(hwnd(), BM_CLICK, 0, 0);
+}
+
 bool TspSkinCheckRadioBox::RecordMorphs() {
     // The flat look never morphs.
     const auto* record = skin_.RecordAs<TspDataSkinCheckRadioControl>();

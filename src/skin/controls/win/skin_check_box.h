@@ -28,7 +28,13 @@ class TspSkinCheckRadioBox : public TspSkinControl {
 
     void ApplySkinChange() override;
 
+    bool DoDefaultAction() override;
+
   protected:
+    AccessibleRole Role() const override {
+        return state_.Radio ? AccessibleRole::kRadioButton : AccessibleRole::kCheckBox;
+    }
+    AccessibleStates States() const override;
     void PaintSkinImage(DibSection& image) override;
     void PaintDefaultImage(DibSection& image) override;
     Size FitBounds(Size current, Size requested) override;

@@ -87,6 +87,32 @@ void TspSkinControl::SetSkinData(const TspSkinData* data) {
     if (data && !data->Empty()) ApplySkinChange();
 }
 
+void TspSkinControl::Repaint() {
+    if (!hwnd()) return;
+    InvalidateRect(hwnd(), nullptr, FALSE);
+    const std::uint32_t states = States().Bits();
+    if (announcedStates_ && *announcedStates_ != states)
+        NotifyAccessibleEvent(hwnd(), EVENT_OBJECT_STATECHANGE);
+    announcedStates_ = states;
+}
+
+AccessibleStates TspSkinControl::States() const {
+    AccessibleStates states;
+    const HWND w = hwnd();
+    states.unavailable = !IsWindowEnabled(w);
+    states.invisible = !IsWindowVisible(w);
+    states.focusable = !states.unavailable && (GetWindowLongPtrW(w, GWL_STYLE) & WS_TABSTOP) != 0;
+    states.focused = GetFocus() == w;
+    return states;
+}
+
+AccessibleInfo TspSkinControl::Describe() {
+    AccessibleInfo info = DescribeCaptioned(Role(), Text(), States());
+    info.description = Hint;
+    if (info.name.empty()) info.name = Hint;
+    return info;
+}
+
 void TspSkinControl::SetDrawDefault(bool draw) {
     skin_.DrawDefault = draw;
     Repaint();
@@ -291,8 +317,15 @@ LRESULT TspSkinControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_ENABLE: {
             const LRESULT result = Control::SubclassMessage(msg, wp, lp);
             Repaint();
+            if (msg == WM_SETTEXT) NotifyAccessibleEvent(hwnd(), EVENT_OBJECT_NAMECHANGE);
             return result;
         }
+        case WM_GETOBJECT:
+            if (const LRESULT object = AnswerAccessibleObject(hwnd(), wp, lp)) return object;
+            break;
+        case WM_SETFOCUS:
+            NotifyAccessibleEvent(hwnd(), EVENT_OBJECT_FOCUS);
+            break;
         case WM_SETCURSOR:
             if (LOWORD(lp) == HTCLIENT) {
                 if (const HCURSOR cursor = Cursor()) {

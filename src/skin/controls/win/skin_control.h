@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "skin/controls/custom_control.h"
+#include "skin/controls/win/skin_accessible.h"
 #include "skin/data/skin_change_client.h"
 #include "skin/data/win/skin_cursors.h"
 #include "skin/draw/win/dib_section.h"
@@ -33,7 +34,7 @@ inline COLORREF ColorOf(SkinColor c) {
     return static_cast<COLORREF>(c) & 0xFFFFFF;
 }
 
-class TspSkinControl : public win::Control, public SkinChangeClient {
+class TspSkinControl : public win::Control, public SkinChangeClient, public AccessibleSource {
   public:
     const TspSkinData* SkinData() const override { return skin_.SkinData; }
     void SetSkinData(const TspSkinData* data);
@@ -70,6 +71,12 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
     int Width() const;
     int Height() const;
 
+    // What a screen reader hears of the control: its role, its caption and its states.
+    AccessibleInfo Describe() override;
+    // The control's hint, read as its description, and as its name when it has no caption
+    // (a glyph button).
+    std::string Hint;
+
   protected:
     explicit TspSkinControl(std::string skinDataName) : skin_(std::move(skinDataName)) {}
 
@@ -84,7 +91,11 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     void UpdateSkinRegion();
-    void Repaint() { InvalidateRect(hwnd(), nullptr, FALSE); }
+    // Every change of look goes through here, so it is where a changed state is announced.
+    void Repaint();
+    virtual AccessibleRole Role() const { return AccessibleRole::kStaticText; }
+    // Unavailable, focused, focusable and invisible from the window; controls add their own.
+    virtual AccessibleStates States() const;
     void ResizeTo(Size size);
 
     LRESULT SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -110,6 +121,7 @@ class TspSkinControl : public win::Control, public SkinChangeClient {
     bool hasRegion_ = false;
     bool useSkinCursor_ = false;
     const SkinCursors* cursors_ = nullptr;  // not owned
+    std::optional<std::uint32_t> announcedStates_;
 };
 
 // Text on a device context: measured and drawn on one line in the current font.

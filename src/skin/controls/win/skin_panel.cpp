@@ -415,6 +415,12 @@ bool TspSkinStatusBar::Create(HWND parent) {
     return true;
 }
 
+AccessibleInfo TspSkinStatusBar::Describe() {
+    AccessibleInfo info = TspSkinPanel::Describe();
+    if (info.name.empty()) info.name = AccessibleName(PanelText());
+    return info;
+}
+
 void TspSkinStatusBar::SetSkinData(const TspSkinData* data) {
     panel_.SetSkinData(data);
     TspSkinPanel::SetSkinData(data);

@@ -50,6 +50,12 @@ class TspSkinPanel : public TspSkinControl, private PanelHost {
 
   protected:
     explicit TspSkinPanel(std::string skinDataName);
+    AccessibleRole Role() const override { return AccessibleRole::kGrouping; }
+    AccessibleStates States() const override {
+        AccessibleStates states = TspSkinControl::States();
+        states.checked = CheckedMode() && Checked();
+        return states;
+    }
     void PaintSkinImage(DibSection& image) override;
     void PaintDefaultImage(DibSection& image) override;
     LRESULT SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -129,8 +135,11 @@ class TspSkinStatusBar : public TspSkinPanel {
     int Height() const { return TspSkinControl::Height(); }
     // Passes the skin on to its panel.
     void SetSkinData(const TspSkinData* data);
+    // Named by its text, which its panel holds.
+    AccessibleInfo Describe() override;
 
   protected:
+    AccessibleRole Role() const override { return AccessibleRole::kStatusBar; }
     void AlignChildren() override;
 
   private:

@@ -20,6 +20,7 @@ class TspSkinUpDown : public TspSkinControl, private UpDownHost {
     UpDownButtons Buttons();
 
   protected:
+    AccessibleRole Role() const override { return AccessibleRole::kSpinButton; }
     void PaintSkinImage(DibSection& image) override;
     void PaintDefaultImage(DibSection& image) override;
     Size FitBounds(Size current, Size requested) override;

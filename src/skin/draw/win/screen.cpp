@@ -2,14 +2,18 @@
 
 #include <algorithm>
 
+#include "win/gdi.h"
+
 namespace vemora::skin {
 namespace {
 
 struct Functions {
     using MonitorFromWindowFn = HMONITOR(WINAPI*)(HWND, DWORD);
+    using MonitorFromPointFn = HMONITOR(WINAPI*)(POINT, DWORD);
     using GetMonitorInfoFn = BOOL(WINAPI*)(HMONITOR, LPMONITORINFO);
     using SetLayeredWindowAttributesFn = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
     MonitorFromWindowFn monitorFromWindow = nullptr;
+    MonitorFromPointFn monitorFromPoint = nullptr;
     GetMonitorInfoFn getMonitorInfo = nullptr;
     SetLayeredWindowAttributesFn setLayeredWindowAttributes = nullptr;
 };
@@ -22,6 +26,8 @@ const Functions& User32() {
         if (HMODULE user32 = GetModuleHandleW(L"user32.dll")) {
             f.monitorFromWindow = reinterpret_cast<Functions::MonitorFromWindowFn>(
                 reinterpret_cast<void*>(GetProcAddress(user32, "MonitorFromWindow")));
+            f.monitorFromPoint = reinterpret_cast<Functions::MonitorFromPointFn>(
+                reinterpret_cast<void*>(GetProcAddress(user32, "MonitorFromPoint")));
             f.getMonitorInfo = reinterpret_cast<Functions::GetMonitorInfoFn>(
                 reinterpret_cast<void*>(GetProcAddress(user32, "GetMonitorInfoW")));
             f.setLayeredWindowAttributes = reinterpret_cast<Functions::SetLayeredWindowAttributesFn>(
@@ -40,10 +46,9 @@ Rect FromRECT(const RECT& r) {
 
 void CopyScreenArea(int x, int y, const DibSection& bitmap) {
     if (bitmap.IsEmpty()) return;
-    HDC screen = GetDC(nullptr);
+    const win::ClientDc screen;
     if (!screen) return;
-    BitBlt(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height(), screen, x, y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    BitBlt(bitmap.Dc(), 0, 0, bitmap.Width(), bitmap.Height(), screen.get(), x, y, SRCCOPY);
 }
 
 bool SetWindowAlpha(HWND window, int alpha) {
@@ -63,6 +68,19 @@ Rect GetMonitorArea(HWND window, bool workArea) {
         MONITORINFO info{};
         info.cbSize = sizeof(info);
         if (HMONITOR monitor = f.monitorFromWindow(window, MONITOR_DEFAULTTONEAREST);
+            monitor && f.getMonitorInfo(monitor, &info)) {
+            return FromRECT(workArea ? info.rcWork : info.rcMonitor);
+        }
+    }
+    return GetDesktopArea(workArea);
+}
+
+Rect GetMonitorAreaAt(Point p, bool workArea) {
+    const Functions& f = User32();
+    if (GetSystemMetrics(SM_CMONITORS) > 1 && f.monitorFromPoint && f.getMonitorInfo) {
+        MONITORINFO info{};
+        info.cbSize = sizeof(info);
+        if (HMONITOR monitor = f.monitorFromPoint(POINT{p.x, p.y}, MONITOR_DEFAULTTONEAREST);
             monitor && f.getMonitorInfo(monitor, &info)) {
             return FromRECT(workArea ? info.rcWork : info.rcMonitor);
         }

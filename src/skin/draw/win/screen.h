@@ -19,6 +19,8 @@ bool SetWindowAlpha(HWND window, int alpha);
 Rect GetDesktopArea(bool workArea);
 // With several monitors, the work area or the whole rectangle of the one nearest the window.
 Rect GetMonitorArea(HWND window, bool workArea);
+// The same for the monitor under (or nearest) a screen point.
+Rect GetMonitorAreaAt(Point p, bool workArea);
 
 bool IsWindowsXP();
 bool IsWindows2000Family();

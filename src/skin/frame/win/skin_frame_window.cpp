@@ -17,6 +17,13 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 0x56534B46;  // "VSKF"
 
+// Posted when the platform maximized the window behind the frame's back (ShowWindow, Win+Up):
+// the frame takes the maximize over once that change has ended.
+UINT AdoptMaximizeMessage() {
+    static const UINT message = RegisterWindowMessageW(L"VemoraSkinFrameAdoptMaximize");
+    return message;
+}
+
 Point PointFromLParam(LPARAM lp) {
     // Signed 16-bit halves: a window on a monitor left of or above the primary one.
     return {static_cast<short>(LOWORD(lp)), static_cast<short>(HIWORD(lp))};
@@ -127,6 +134,7 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             morphTimer_ = mouseTimer_ = false;
             return Previous(msg, wp, lp);
         case WM_SIZE: {
+            if (wp == SIZE_MAXIMIZED) PostMessageW(host_, AdoptMaximizeMessage(), 0, 0);
             if (form_.InSizeMove() && form_.FullDragSetting()) return Previous(msg, wp, lp);
             const LRESULT result = Previous(msg, wp, lp);
             if (wp != SIZE_MINIMIZED) {
@@ -157,8 +165,9 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                     SetLayered(true);
                     if (SetWindowAlpha(host_, 0)) SetTimer(host_, kAlphaTimerId, 1, nullptr);
                 }
-            } else if (alphaBlend_) {
-                SetLayered(false);
+            } else {
+                if (alphaBlend_) SetLayered(false);
+                form_.OnHide();
             }
             return Previous(msg, wp, lp);
         case WM_SETCURSOR:
@@ -179,6 +188,22 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_NCHITTEST:
             return form_.FrameHitTest(PointFromLParam(lp));
+        case WM_SYSCOMMAND:
+            if (FrameSysCommand(wp & 0xFFF0)) return 0;
+            return Previous(msg, wp, lp);
+        case WM_INITMENUPOPUP: {
+            const LRESULT result = Previous(msg, wp, lp);
+            if (HIWORD(lp)) MatchSystemMenu(reinterpret_cast<HMENU>(wp));
+            return result;
+        }
+        case WM_NCLBUTTONDBLCLK:
+            // The caption's double-click is the frame's alone: the platform would maximize
+            // the window itself, beside the frame.
+            if (wp == HTCAPTION) {
+                HandleMouse(msg, wp, lp);
+                return 0;
+            }
+            break;
         case WM_NCPAINT:
             if (form_.SkinApplied()) {
                 PaintSkinFrame();
@@ -208,9 +233,7 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
                 return 0;
             }
             if (wp == kMouseTimerId) {
-                POINT cursor{};
-                GetCursorPos(&cursor);
-                form_.OnMouseTimer({cursor.x, cursor.y});
+                MouseTick();
                 return 0;
             }
             return Previous(msg, wp, lp);
@@ -234,6 +257,11 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             form_.OnEnterSizeMove(fullDrag != FALSE);
             return Previous(msg, wp, lp);
         }
+        case WM_NCMOUSELEAVE:
+            // Off the frame: the hover ends now rather than at the next tick, which stops.
+            trackingNcLeave_ = false;
+            if (mouseTimer_) MouseTick();
+            return Previous(msg, wp, lp);
         case WM_EXITSIZEMOVE:
             form_.OnExitSizeMove();
             return Previous(msg, wp, lp);
@@ -251,6 +279,10 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             RelaySkinChange(host_, msg, skinParam);
             return Previous(msg, wp, lp);
         default:
+            if (msg == AdoptMaximizeMessage()) {
+                AdoptPlatformMaximize();
+                return 0;
+            }
             break;
     }
     if ((msg >= WM_NCMOUSEMOVE && msg <= WM_NCRBUTTONDBLCLK) ||
@@ -262,11 +294,58 @@ LRESULT SkinFrameWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return Previous(msg, wp, lp);
 }
 
+// Maximize and restore from the system (the taskbar's window menu, SC_MAXIMIZE, SC_RESTORE) go
+// through the frame's state, as its button and caption do; a minimized window comes back the
+// platform's way and keeps the frame's state.
+bool SkinFrameWindow::FrameSysCommand(WPARAM command) {
+    switch (command) {
+        case SC_MAXIMIZE:
+            if (!form_.BorderIcons().biMaximize) return true;
+            if (IsIconic(host_)) ShowWindow(host_, SW_RESTORE);
+            form_.SetFrameState(kFrameMaximized);
+            return true;
+        case SC_RESTORE:
+            if (IsIconic(host_) || IsZoomed(host_) || form_.FrameState() != kFrameMaximized) return false;
+            form_.SetFrameState(kFrameNormal);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SkinFrameWindow::AdoptPlatformMaximize() {
+    if (!IsZoomed(host_)) return;
+    WINDOWPLACEMENT placement{sizeof(placement)};
+    GetWindowPlacement(host_, &placement);
+    placement.showCmd = SW_SHOWNORMAL;
+    placement.flags = 0;
+    SetWindowPlacement(host_, &placement);  // back to the bounds the user had
+    // Maximized by the frame already, the platform's normal bounds are the maximized ones.
+    if (form_.FrameState() == kFrameMaximized) return;
+    form_.SetFrameState(kFrameMaximized);
+}
+
+// The platform's own copy of the system menu (the taskbar's window menu) offers what the
+// frame's state allows.
+void SkinFrameWindow::MatchSystemMenu(HMENU menu) {
+    if (IsIconic(host_)) return;
+    const bool maximized = form_.FrameState() == kFrameMaximized;
+    const UINT on = MF_BYCOMMAND | MF_ENABLED, off = MF_BYCOMMAND | MF_GRAYED;
+    EnableMenuItem(menu, SC_MAXIMIZE, maximized || !form_.BorderIcons().biMaximize ? off : on);
+    EnableMenuItem(menu, SC_RESTORE, maximized ? on : off);
+    EnableMenuItem(menu, SC_SIZE, maximized ? off : on);
+    EnableMenuItem(menu, SC_MOVE, maximized ? off : on);
+}
+
 bool SkinFrameWindow::HandleMouse(UINT msg, WPARAM wp, LPARAM lp) {
     const Point p = PointFromLParam(lp);
     const int hit = static_cast<int>(wp);
     switch (msg) {
         case WM_NCMOUSEMOVE:
+            if (!trackingNcLeave_) {
+                TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | TME_NONCLIENT, host_, 0};
+                trackingNcLeave_ = TrackMouseEvent(&track) != FALSE;
+            }
             form_.OnNcMouseMove(p);
             return true;
         case WM_NCLBUTTONDOWN:
@@ -305,6 +384,16 @@ bool SkinFrameWindow::HandleMouse(UINT msg, WPARAM wp, LPARAM lp) {
         default:
             return false;
     }
+}
+
+void SkinFrameWindow::MouseTick() {
+    if (!IsWindowVisible(host_)) {
+        form_.OnHide();
+        return;
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    form_.OnMouseTimer({cursor.x, cursor.y});
 }
 
 void SkinFrameWindow::SetLayered(bool layered) {

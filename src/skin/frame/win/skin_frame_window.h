@@ -60,6 +60,11 @@ class SkinFrameWindow : private FramePlatform {
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
     LRESULT Previous(UINT msg, WPARAM wp, LPARAM lp);
     bool HandleMouse(UINT msg, WPARAM wp, LPARAM lp);
+    // True when the frame carried out the system command itself.
+    bool FrameSysCommand(WPARAM command);
+    void AdoptPlatformMaximize();
+    void MatchSystemMenu(HMENU menu);
+    void MouseTick();
 
     void SetLayered(bool layered);
     void FadeIn();
@@ -106,6 +111,7 @@ class SkinFrameWindow : private FramePlatform {
     bool active_ = false;
     bool alphaBlend_ = false;
     bool morphTimer_ = false, mouseTimer_ = false;
+    bool trackingNcLeave_ = false;
     win::UniqueIcon smallIcon_;
     win::UniqueFont captionFont_, defCaptionFont_, defInactiveCaptionFont_;
 };

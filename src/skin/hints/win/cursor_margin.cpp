@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "skin/hints/win/skin_hint.h"
+#include "win/gdi.h"
 
 namespace vemora::skin {
 namespace {
@@ -18,9 +19,8 @@ std::vector<uint32_t> Pixels32(HBITMAP bitmap, int& width, int& height) {
     bi.bmiHeader.biPlanes = 1;
     bi.bmiHeader.biBitCount = 32;
     std::vector<uint32_t> pixels(size_t(width) * size_t(height));
-    HDC dc = GetDC(nullptr);
-    const int rows = GetDIBits(dc, bitmap, 0, UINT(height), pixels.data(), &bi, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, dc);
+    const win::ClientDc screen;
+    const int rows = GetDIBits(screen.get(), bitmap, 0, UINT(height), pixels.data(), &bi, DIB_RGB_COLORS);
     if (rows != height) pixels.clear();
     return pixels;
 }

@@ -135,6 +135,9 @@ void TspSkinHint::ShowAtPointer() {
     std::string text = current == this ? pending_ : TextOf(HWND(current));
     TspSkinHint* styling = StylingComponent(owner_);
     if (!styling || text.empty()) return;
+    // A disabled form has a modal window over it (the folder picker): a topmost hint would
+    // sit over that window under the pointer and take the user's first click there.
+    if (!IsWindowEnabled(GetAncestor(owner_, GA_ROOT))) return;
     bool show = true;
     if (styling->OnShowHint) styling->OnShowHint(text, show);
     if (!show) return;

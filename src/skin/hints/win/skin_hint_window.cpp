@@ -81,7 +81,7 @@ void TspSkinHintWindow::ActivateHint(const Rect& r, const std::string& text) {
                                    picture->Width(), picture->Height())
                         : HintSize(textWidth_, textHeight_, nullptr, 0, 0);
     const Point at = PlaceHint({r.left, r.top}, geometry_.width, geometry_.height,
-                               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+                               GetMonitorAreaAt({r.left, r.top}, true));
 
     if (styling->AlphaBlendSupport() && styling->AlphaBlend != alphaApplied_) {
         const LONG style = GetWindowLongW(hwnd(), GWL_EXSTYLE);

@@ -2,6 +2,7 @@
 
 #include "skin/draw/win/screen.h"
 #include "skin/menus/win/popup_window.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora::skin {
@@ -10,17 +11,14 @@ HFONT MenuFonts::Get(const MenuFont& font) {
     for (const Entry& entry : fonts_) {
         if (entry.font == font) return entry.handle.get();
     }
-    LOGFONTW lf{};
-    lf.lfHeight = font.font.Height;
-    lf.lfWeight = font.font.Style.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = font.font.Style.italic;
-    lf.lfUnderline = font.font.Style.underline;
-    lf.lfStrikeOut = font.font.Style.strikeOut;
-    lf.lfCharSet = BYTE(font.charSet);
     // Skin texts are in the system's ANSI code page.
-    const std::wstring face = win::Widen(win::FromAnsi(font.font.Name));
-    lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
-    fonts_.push_back({font, win::UniqueFont(CreateFontIndirectW(&lf))});
+    fonts_.push_back({font, win::MakeFont({.face = win::Widen(win::FromAnsi(font.font.Name)),
+                                           .height = font.font.Height,
+                                           .bold = font.font.Style.bold,
+                                           .italic = font.font.Style.italic,
+                                           .underline = font.font.Style.underline,
+                                           .strikeOut = font.font.Style.strikeOut,
+                                           .charSet = BYTE(font.charSet)})});
     return fonts_.back().handle.get();
 }
 
@@ -47,13 +45,11 @@ std::unique_ptr<PopupView> HostedSkinMenu::CreateView(PopupLevel& level) {
 }
 
 int HostedSkinMenu::TextWidth(const MenuFont& font, std::string_view text) {
-    HDC dc = GetDC(nullptr);
-    const HGDIOBJ old = SelectObject(dc, fonts_.Get(font));
+    const win::ClientDc screen;
+    const win::ScopedSelect select(screen.get(), fonts_.Get(font));
     const std::wstring wide = win::Widen(text);
     SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(nullptr, dc);
+    GetTextExtentPoint32W(screen.get(), wide.c_str(), int(wide.size()), &size);
     return int(size.cx);
 }
 

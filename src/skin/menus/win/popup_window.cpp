@@ -3,6 +3,7 @@
 #include "skin/draw/win/regions.h"
 #include "skin/draw/win/screen.h"
 #include "skin/draw/win/window_paint.h"
+#include "win/gdi.h"
 
 namespace vemora::skin {
 
@@ -54,9 +55,8 @@ void TspSkinPopupWindow::RedrawItem(int) {
 
 void TspSkinPopupWindow::Redraw() {
     if (!hwnd() || !IsWindowVisible(hwnd())) return;
-    HDC dc = GetDC(hwnd());
-    Paint(dc);
-    ReleaseDC(hwnd(), dc);
+    const win::ClientDc dc(hwnd());
+    Paint(dc.get());
 }
 
 int TspSkinPopupWindow::LevelIndex() const {

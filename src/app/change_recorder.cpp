@@ -1,0 +1,88 @@
+#include "app/change_recorder.h"
+
+#include "app/event_paths.h"
+#include "app/json_log.h"
+#include "app/path_compare.h"
+
+namespace vemora {
+
+ChangeRecorder::ChangeRecorder(WatchContext context, TypeProbe probe, std::function<LocalTime()> clock,
+                               size_t typeMemoryBound)
+    : context_(std::move(context)),
+      probe_(std::move(probe)),
+      clock_(std::move(clock)),
+      memory_(typeMemoryBound) {}
+
+bool ChangeRecorder::IsOwnLog(const std::string& fullPath, const DailyLog& log) {
+    if (log.FileName().empty()) return false;
+    if (log.FileName() != logName_) {
+        logName_ = log.FileName();
+        logKey_ = PathCompareKey(logName_);
+        jsonKey_ = PathCompareKey(JsonLogPath(logName_));
+    }
+    const std::string key = PathCompareKey(fullPath);
+    return key.starts_with(logKey_) || (log.JsonLogOn() && key.starts_with(jsonKey_));
+}
+
+// An entry that is gone is what the system said it was, or what it was when last seen;
+// only a name never seen is tested, and then reads as a directory, as it always did.
+EntryType ChangeRecorder::TypeOf(const ChangeRecord& record, const std::string& fullPath) {
+    std::optional<EntryType> type;
+    if (record.attributes) {
+        type = (*record.attributes & kAttributeDirectory) ? EntryType::kDirectory : EntryType::kFile;
+    } else if (NameIsGone(record.action)) {
+        type = memory_.Recall(record.name);
+    }
+    if (!type) {
+        switch (probe_(fullPath)) {
+            case ProbeResult::kFile:
+                type = EntryType::kFile;
+                break;
+            case ProbeResult::kDirectory:
+                type = EntryType::kDirectory;
+                break;
+            case ProbeResult::kMissing:
+                // Gone again already: what it was under this name, or under its old one.
+                type = memory_.Recall(record.name);
+                if (!type && record.action == ChangeAction::kRenamedNew) type = renamedType_;
+                break;
+        }
+    }
+    if (type && !record.name.empty() && !NameIsGone(record.action)) memory_.Remember(record.name, *type);
+    renamedType_ = record.action == ChangeAction::kRenamedOld ? type : std::nullopt;
+    return type.value_or(EntryType::kDirectory);  // never seen: the answer of the test alone
+}
+
+std::optional<EventRow> ChangeRecorder::Record(const ChangeRecord& record, const LocalTime& arrived,
+                                               DailyLog& log, bool autoSave) {
+    const std::string fullPath = JoinWatchedPath(context_.path, record.name);
+    if (IsOwnLog(fullPath, log)) return std::nullopt;
+    if (!masks_.Keeps(record.name)) {
+        // Not typed, so a masked change costs no probe; only an old name hands its type on,
+        // for a new name the masks keep.
+        if (record.action == ChangeAction::kRenamedOld) {
+            TypeOf(record, fullPath);
+        } else {
+            renamedType_.reset();
+        }
+        return std::nullopt;
+    }
+    const EntryType type = TypeOf(record, fullPath);
+    EventRow row{ActionImage(record.action), TimeText(arrived, formats_),
+                 type == EntryType::kFile ? kTypeFile : kTypeDirectory, ActionText(record.action),
+                 record.name};
+    if (autoSave) log.Add(row, arrived);
+    return row;
+}
+
+std::vector<EventRow> ChangeRecorder::RecordBatch(const ChangeBatch& batch, DailyLog& log, bool autoSave) {
+    const LocalTime arrived = batch.arrived ? *batch.arrived : clock_();
+    std::vector<EventRow> rows;
+    for (const ChangeRecord& record : batch.records) {
+        if (std::optional<EventRow> row = Record(record, arrived, log, autoSave))
+            rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+}  // namespace vemora
