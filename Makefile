@@ -89,6 +89,7 @@ bench: winrun
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_bench.exe list 1000000
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_bench.exe sort 1000000
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_bench.exe open 1000000
+	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_bench.exe find 1000000
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_shell_win_bench.exe 5000
 	scripts/wine.sh $(CURDIR)/build/$(WINRUN)/vemora_win_bench.exe repaint 100
 

@@ -41,6 +41,7 @@
 #include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "app/win/local_clock.h"
+#include "bench/win/find_bench.h"
 #include "bench/win/navigate_bench.h"
 #include "bench/win/repaint_bench.h"
 #include "bench/win/soak_bench.h"
@@ -665,6 +666,7 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"costs" && argc == 4) return CostsBench(argv[2], std::wcstoul(argv[3], nullptr, 10));
     if (mode == L"sort" && argc == 3) return SortBench(std::wcstoul(argv[2], nullptr, 10));
     if (mode == L"open" && argc == 3) return OpenBench(std::wcstoul(argv[2], nullptr, 10));
+    if (mode == L"find" && argc == 3) return vemora::bench::FindBench(std::wcstoul(argv[2], nullptr, 10));
     if (mode == L"repaint" && argc == 3)
         return vemora::bench::RepaintBench(int(std::wcstoul(argv[2], nullptr, 10)));
     if (mode == L"navigate" && (argc == 3 || argc == 4)) {

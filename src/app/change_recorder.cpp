@@ -1,6 +1,7 @@
 #include "app/change_recorder.h"
 
 #include "app/event_paths.h"
+#include "app/json_log.h"
 #include "app/path_compare.h"
 
 namespace vemora {
@@ -17,8 +18,10 @@ bool ChangeRecorder::IsOwnLog(const std::string& fullPath, const DailyLog& log) 
     if (log.FileName() != logName_) {
         logName_ = log.FileName();
         logKey_ = PathCompareKey(logName_);
+        jsonKey_ = PathCompareKey(JsonLogPath(logName_));
     }
-    return PathCompareKey(fullPath).starts_with(logKey_);
+    const std::string key = PathCompareKey(fullPath);
+    return key.starts_with(logKey_) || (log.JsonLogOn() && key.starts_with(jsonKey_));
 }
 
 // An entry that is gone is what the system said it was, or what it was when last seen;
@@ -54,6 +57,16 @@ std::optional<EventRow> ChangeRecorder::Record(const ChangeRecord& record, const
                                                DailyLog& log, bool autoSave) {
     const std::string fullPath = JoinWatchedPath(context_.path, record.name);
     if (IsOwnLog(fullPath, log)) return std::nullopt;
+    if (!masks_.Keeps(record.name)) {
+        // Not typed, so a masked change costs no probe; only an old name hands its type on,
+        // for a new name the masks keep.
+        if (record.action == ChangeAction::kRenamedOld) {
+            TypeOf(record, fullPath);
+        } else {
+            renamedType_.reset();
+        }
+        return std::nullopt;
+    }
     const EntryType type = TypeOf(record, fullPath);
     EventRow row{ActionImage(record.action), TimeText(arrived, formats_),
                  type == EntryType::kFile ? kTypeFile : kTypeDirectory, ActionText(record.action),

@@ -10,6 +10,7 @@
 
 #include "app/daily_log.h"
 #include "app/event_row.h"
+#include "app/name_mask.h"
 #include "app/notify_records.h"
 #include "app/type_memory.h"
 #include "core/date_format.h"
@@ -18,6 +19,7 @@ namespace vemora {
 
 // What the watch was started on, fixed for its whole life: later edits of the path or the
 // boxes do not change how its changes are recorded. The program's own log is the DailyLog's.
+// Only the masks (SetMasks) apply at once, to a running watch too.
 struct WatchContext {
     std::string path;  // the watched directory, its long form where the system knows one
     bool subtree = false;
@@ -39,10 +41,12 @@ class ChangeRecorder {
 
     const WatchContext& Context() const { return context_; }
     void SetFormats(const DateTimeFormats& formats) { formats_ = formats; }
+    void SetMasks(NameFilter masks) { masks_ = std::move(masks); }
     LocalTime Now() const { return clock_(); }
 
     // One change that arrived at the given time: its row, or none when the change is the
-    // program's own daily log. With autoSave its line is added to the log.
+    // program's own daily log (or JSON log) or the masks keep it out. With autoSave its line
+    // is added to the log.
     std::optional<EventRow> Record(const ChangeRecord& record, const LocalTime& arrived, DailyLog& log,
                                    bool autoSave);
     std::vector<EventRow> RecordBatch(const ChangeBatch& batch, DailyLog& log, bool autoSave);
@@ -56,8 +60,9 @@ class ChangeRecorder {
     const std::function<LocalTime()> clock_;
     DateTimeFormats formats_;
     TypeMemory memory_;
-    std::optional<EntryType> renamedType_;  // the old name's, for the new name of the same rename
-    std::string logName_, logKey_;          // the compare key of the log's last file name
+    NameFilter masks_;
+    std::optional<EntryType> renamedType_;    // the old name's, for the new name of the same rename
+    std::string logName_, logKey_, jsonKey_;  // the compare keys of the log's last file name
 };
 
 }  // namespace vemora

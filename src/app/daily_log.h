@@ -1,7 +1,9 @@
 // Today's log: the file a recorded row's line goes to, the lines gathered until the window
-// writes them (one append per file), and whether a failure to write was told already.
+// writes them (one append per file), and whether a failure to write was told already. With
+// the JSON log on, each line has its JSON Lines twin beside it (json_log.h).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,10 +22,17 @@ class DailyLog {
     // change record is known for the program's own.
     void Add(const EventRow& row, const LocalTime& time);
 
+    // The offset from UTC of a local time, for the JSON lines; an empty function turns them off.
+    using UtcOffset = std::function<int(const LocalTime&)>;
+    void SetJsonLog(UtcOffset utcOffset) { utcOffset_ = std::move(utcOffset); }
+    bool JsonLogOn() const { return static_cast<bool>(utcOffset_); }
+
     const std::string& FileName() const { return fileName_; }  // empty until the first line
     std::string Directory() const;
-    bool HasPending() const { return !pending_.empty(); }
+    bool HasPending() const { return !pending_.empty() || !jsonPending_.empty(); }
+    // The daily log's lines (UTF-8, for the code page) and the JSON log's (UTF-8, written as is).
     std::vector<DailyLogBatch::Piece> TakePending() { return pending_.Take(); }
+    std::vector<DailyLogBatch::Piece> TakeJsonPending() { return jsonPending_.Take(); }
 
     // A failure is told once, until a write succeeds again. Failed: true when this one is to
     // be told; Succeeded: true when an earlier failure is over.
@@ -35,6 +44,8 @@ class DailyLog {
     std::string appDir_;
     std::string fileName_;  // FLogFileName
     DailyLogBatch pending_;
+    DailyLogBatch jsonPending_;  // apart, so that each file still gets one append
+    UtcOffset utcOffset_;
     bool failing_ = false;
 };
 

@@ -26,7 +26,13 @@ inline constexpr Setting kSettings[] = {
     {8, "Event", "SJ8", false, false},    {9, "Event", "SJ9", false, false},
     {11, "Set", "autosave", false, true}, {12, "Set", "autoclear", false, true},
     {13, "Set", "showtray", false, true}, {14, "Set", "remeberset", false, false},
+    {15, "Set", "jsonlog", false, false},
 };
+
+// The masks (name_mask.h), text settings of their own beside the numbered ones.
+inline constexpr char kFilterSection[] = "Filter";
+inline constexpr char kIncludeKey[] = "include";
+inline constexpr char kExcludeKey[] = "exclude";
 
 const Setting* FindSetting(int number);  // null for numbers outside the table
 

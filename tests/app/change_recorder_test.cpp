@@ -161,6 +161,62 @@ TEST_F(RecorderTest, LogLinesGoToTheFileOfTheirArrival) {
     EXPECT_FALSE(log.HasPending());
 }
 
+TEST_F(RecorderTest, MasksKeepRowsAndLinesOutAndApplyAtOnce) {
+    ChangeRecorder recorder = MakeRecorder();
+    disk["C:\\data\\a.docx"] = ProbeResult::kFile;
+    recorder.SetMasks(NameFilter("*.docx", "~$*"));
+    EXPECT_THAT(Record(recorder,
+                       {{ChangeAction::kAdded, "a.txt"},
+                        {ChangeAction::kAdded, "~$a.docx"},
+                        {ChangeAction::kAdded, "a.docx"},
+                        {ChangeAction::kNone, ""}},  // the system lost changes: never masked
+                       kArrived, true),
+                ElementsAre("0|2026/3/7 9:15:30|文件|新建|a.docx", "-1|2026/3/7 9:15:30|目录||"));
+    EXPECT_EQ(probes, 2) << "a masked change costs no probe";
+    const std::vector<DailyLogBatch::Piece> pieces = log.TakePending();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].bytes, "0?2026/3/7 9:15:30?文件?新建?a.docx\r\n-1?2026/3/7 9:15:30?目录??\r\n");
+
+    // Saved under a masked temporary name, renamed to a kept one that is gone again already:
+    // the old name still hands its type on.
+    disk.clear();
+    recorder.SetMasks(NameFilter("", "*.tmp"));
+    EXPECT_THAT(Record(recorder, {{ChangeAction::kRenamedOld, "b.tmp", 0x20u},  // an extended record: a file
+                                  {ChangeAction::kRenamedNew, "b.txt"},
+                                  {ChangeAction::kAdded, "a.txt"}}),
+                ElementsAre("4|2026/3/7 9:15:30|文件|更名为|b.txt", "0|2026/3/7 9:15:30|目录|新建|a.txt"));
+}
+
+TEST_F(RecorderTest, JsonLogLinesBesideTheDailyLogAndTheirOwnWritesMakeNoRows) {
+    ChangeRecorder recorder = MakeRecorder("C:\\app");
+    log.SetJsonLog([](const LocalTime&) { return 480; });
+    disk["C:\\app\\a.txt"] = ProbeResult::kFile;
+    EXPECT_THAT(Record(recorder,
+                       {{ChangeAction::kAdded, "a.txt"},
+                        {ChangeAction::kModified, "log\\20260307.JSONL"},
+                        {ChangeAction::kModified, "Log\\20260307.log"},
+                        {ChangeAction::kModified, "Log\\20260306.jsonl"}},
+                       kArrived, true),
+                ElementsAre("0|2026/3/7 9:15:30|文件|新建|a.txt",
+                            "2|2026/3/7 9:15:30|目录|修改|Log\\20260306.jsonl"));
+    ASSERT_EQ(log.TakePending().size(), 1u);
+    const std::vector<DailyLogBatch::Piece> json = log.TakeJsonPending();
+    ASSERT_EQ(json.size(), 1u);
+    EXPECT_EQ(json[0].path, "C:\\app\\Log\\20260307.jsonl");
+    EXPECT_EQ(
+        json[0].bytes,
+        "{\"time\":\"2026-03-07T09:15:30+08:00\",\"type\":\"文件\",\"action\":\"新建\",\"path\":\"a.txt\"}\n"
+        "{\"time\":\"2026-03-07T09:15:30+08:00\",\"type\":\"目录\",\"action\":\"修改\","
+        "\"path\":\"Log\\\\20260306.jsonl\"}\n");
+    EXPECT_FALSE(log.HasPending());
+
+    // With the JSON log off, a .jsonl beside the daily log is someone else's file.
+    log.SetJsonLog(nullptr);
+    EXPECT_THAT(Record(recorder, {{ChangeAction::kModified, "Log\\20260307.jsonl"}}, kArrived, true),
+                ElementsAre("2|2026/3/7 9:15:30|目录|修改|Log\\20260307.jsonl"));
+    EXPECT_TRUE(log.TakeJsonPending().empty());
+}
+
 TEST(DailyLog, FailureIsToldOnceUntilAWriteSucceeds) {
     DailyLog log("C:\\app\\");
     EXPECT_TRUE(log.Failed());

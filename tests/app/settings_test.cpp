@@ -67,6 +67,7 @@ TEST(Settings, NumbersKeysAndDefaults) {
         {8, "Event", "SJ8", false, false},    {9, "Event", "SJ9", false, false},
         {11, "Set", "autosave", false, true}, {12, "Set", "autoclear", false, true},
         {13, "Set", "showtray", false, true}, {14, "Set", "remeberset", false, false},
+        {15, "Set", "jsonlog", false, false},
     };
     for (const auto& c : cases) {
         const Setting* setting = FindSetting(c.number);
@@ -76,14 +77,14 @@ TEST(Settings, NumbersKeysAndDefaults) {
         EXPECT_EQ(setting->isText, c.isText) << c.number;
         EXPECT_EQ(setting->defaultValue, c.defaultValue) << c.number;
     }
-    for (int missing : {-1, 10, 15, 100}) EXPECT_EQ(FindSetting(missing), nullptr) << missing;
+    for (int missing : {-1, 10, 16, 100}) EXPECT_EQ(FindSetting(missing), nullptr) << missing;
 }
 
 TEST(Settings, ReadAndAppliedInNumberOrder) {
     // The path first (setting its text runs the path's change handler), then the boxes by number.
     std::vector<int> numbers;
     for (const Setting& setting : kSettings) numbers.push_back(setting.number);
-    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14}));
+    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}));
 }
 
 }  // namespace

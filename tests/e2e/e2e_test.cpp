@@ -575,6 +575,111 @@ TEST(EndToEnd, ShippedDefaultsWatchLogAndRemember) {
         << settings;
 }
 
+// Ctrl+F, typing and Esc with the real keyboard; the list menu's export item and its dialog
+// with the real mouse.
+TEST(EndToEnd, QuickFilterAndExportWithTheKeyboardAndMouse) {
+    const std::wstring log = WriteLog("filter.log", {
+                                                        "0?2026/12/10 11:42:07?文件?新建?b.txt",
+                                                        "1?2026/12/10 09:00:00?目录?删除?A.txt",
+                                                        "2?2026/12/10 11:42:07?文件?修改?c,d.txt",
+                                                        "4?2026/12/10 10:00:00?文件?更名为?a.txt",
+                                                    });
+    const std::wstring exported = L"Z:\\tmp\\vemora-e2e-list\\exported.csv";
+    DeleteFileW(exported.c_str());
+    Process app(g_exe);
+    const HWND main = WaitForMainWindow(app);
+    ASSERT_NE(main, nullptr);
+    RemoteList list(app.pid(), main);
+    RECT client{};
+    GetClientRect(list.list(), &client);
+    POINT empty{client.right / 2, client.bottom - 10};
+    ClientToScreen(list.list(), &empty);
+    OpenThroughTheMenu(app, list, empty, log);
+    ASSERT_TRUE(WaitFor([&] { return list.Count() == 4; })) << "the log was not opened";
+
+    ASSERT_TRUE(ClickAt(Centre(list.RowOnScreen(0))));
+    ASSERT_TRUE(Xdotool("key ctrl+f"));
+    ASSERT_TRUE(Xdotool("type --delay 20 A.TXT"));
+    EXPECT_TRUE(WaitFor([&] { return list.Count() == 2; })) << "the quick filter shows " << list.Count();
+    EXPECT_EQ(list.Text(0, kName), "A.txt");
+    EXPECT_EQ(list.Text(1, kName), "a.txt");
+
+    // The menu's export of the two rows shown, through the save dialog.
+    ASSERT_TRUE(ClickAt(Centre(list.RowOnScreen(0)), 3));
+    ASSERT_TRUE(WaitFor([&] { return MenuShown(app.pid()); })) << "no popup menu";
+    ASSERT_TRUE(Xdotool("key e"));
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        dialog = VisibleWindowOfClass(app.pid(), L"#32770");
+        return dialog != nullptr;
+    })) << "no file dialog";
+    SetForegroundWindow(dialog);
+    ASSERT_TRUE(Xdotool("type --delay 5 '" + vemora::win::Narrow(exported) + "'"));
+    ASSERT_TRUE(Xdotool("key Return"));
+    std::string csv;
+    ASSERT_TRUE(WaitFor([&] {
+        csv = ReadAll(exported);
+        return !csv.empty();
+    })) << "nothing exported";
+    EXPECT_EQ(csv,
+              "\xEF\xBB\xBF时间,类型,动作,名称\r\n2026/12/10 09:00:00,目录,删除,A.txt\r\n"
+              "2026/12/10 10:00:00,文件,更名为,a.txt\r\n");
+
+    // Esc in the filter shows every row again.
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); }));
+    const HWND filter = FindWindowExW(main, nullptr, L"Edit", nullptr);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(ClickAt(Centre([&] {
+        RECT r{};
+        GetWindowRect(filter, &r);
+        return r;
+    }())));
+    ASSERT_TRUE(Xdotool("key Escape"));
+    EXPECT_TRUE(WaitFor([&] { return list.Count() == 4; })) << "Esc leaves " << list.Count() << " rows";
+    EXPECT_FALSE(IsWindowVisible(filter));
+}
+
+// "/watch PATH" starts a watch at launch; a second start with /watch hands its path over.
+TEST(EndToEnd, WatchFromTheCommandLine) {
+    const vemora::test::TestDir homeDir(vemora::test::TestDir::Under::kLinuxTmp);
+    const vemora::test::TestDir watched(vemora::test::TestDir::Under::kLinuxTmp);
+    const std::wstring exe = vemora::win::Widen(homeDir.path()) + L"\\Vemora.exe";
+    ASSERT_TRUE(CopyFileW(g_exe.c_str(), exe.c_str(), FALSE)) << GetLastError();
+    const std::wstring first = vemora::win::Widen(watched.Make("first"));
+    const std::wstring second = vemora::win::Widen(watched.Make("second"));
+    Process app(exe, L"/watch \"" + first + L"\"");
+    const HWND main = WaitForMainWindow(app);
+    ASSERT_NE(main, nullptr);
+    const HWND path = FindChild(main, L"Edit");
+    const HWND list = FindChild(main, L"SysListView32");
+    // An edit's text, asked of the edit itself (GetWindowText across processes does not ask it).
+    const auto pathText = [&] {
+        wchar_t text[512] = {};
+        SendMessageW(path, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text));
+        return std::wstring(text);
+    };
+    ASSERT_TRUE(WaitFor([&] { return pathText() == first; })) << vemora::win::Narrow(pathText());
+    ASSERT_TRUE(RunOnLinux("echo x > '" + UnixPath(first) + "/one.txt'"));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) >= 1; })) << "no watch";
+
+    Process again(exe, L"-WATCH \"" + second + L"\"");
+    ASSERT_TRUE(again.WaitForExit()) << "the second start stays";
+    EXPECT_TRUE(WaitFor([&] { return pathText() == second; })) << vemora::win::Narrow(pathText());
+    ASSERT_TRUE(RunOnLinux("echo x > '" + UnixPath(second) + "/two.txt'"));
+    ASSERT_TRUE(WaitFor([&] { return SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) >= 1; }));
+    EXPECT_EQ(TopLevelWindows(0, kMainCaption).size(), 1u);
+
+    Process wrong(exe, L"/nonsense");
+    HWND box = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        box = VisibleWindowOfClass(wrong.pid(), L"#32770");
+        return box != nullptr;
+    })) << "no usage message";
+    EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(L"/nonsense"), std::wstring::npos);
+    Press(box, IDOK);
+    EXPECT_TRUE(wrong.WaitForExit());
+}
+
 struct OtherWindowQuery {
     DWORD pid;
     HWND main;

@@ -171,7 +171,8 @@ TEST_F(LogFilesTest, FailingLogToldOnceUntilAWriteSucceeds) {
 
     ASSERT_TRUE(DeleteFileW(win::Widen(logDir).c_str()));
     form->AddEvent("ADDED", "d");
-    EXPECT_EQ(form->StatusText(), "Ctrl+Alt+M 组合键控制本程序隐藏/显示");
+    EXPECT_THAT(form->StatusText(), testing::EndsWith("行    Ctrl+Alt+M 组合键控制本程序隐藏/显示"))
+        << "the warning has gone; the row count stays";
     EXPECT_THAT(ReadTextFile(TodaysLog()), HasSubstr("?d\r\n"));
 
     ASSERT_TRUE(DeleteFileW(win::Widen(TodaysLog()).c_str()));

@@ -334,6 +334,7 @@ TEST_F(SortListTest, WheelScrollsThreeLinesOfSixteenPixels) {
     RECT row{};
     ListView_GetItemRect(List(), 0, &row, LVIR_BOUNDS);
     const int rowHeight = row.bottom - row.top;
+    ListView_EnsureVisible(List(), 0, FALSE);  // from the top: the list followed its newest row
     const auto wheel = [&](int delta) {
         SendMessageW(List(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta))), 0);
     };

@@ -102,9 +102,10 @@ bool TFormVemora::FormCreate() {
     return true;
 }
 
-void TFormVemora::Show() {
-    ShowWindow(hwnd(), SW_SHOWNORMAL);
-    UpdateWindow(hwnd());
+void TFormVemora::Show(bool minimized) {
+    // A minimize reaches the tray icon as the user's would: it hides the window when the icon shows.
+    ShowWindow(hwnd(), minimized ? SW_SHOWMINNOACTIVE : SW_SHOWNORMAL);
+    if (!minimized) UpdateWindow(hwnd());
 }
 
 void TFormVemora::ReadLocaleFormats() {
@@ -218,7 +219,7 @@ void TFormVemora::CreateControls() {
         box.OnClick = [this, &box] { ckMonitorFileNameClick(box); };
     }
     for (skin::TspSkinCheckRadioBox* box :
-         {&ckWatchSubTree, &ckSetAutoSave, &ckSetAutoClear, &ckSetShowTray, &ckSetRember}) {
+         {&ckWatchSubTree, &ckSetAutoSave, &ckSetAutoClear, &ckSetShowTray, &ckSetRember, &ckSetJsonLog}) {
         box->OnClick = [this, box] { ckMonitorFileNameClick(*box); };
     }
     const std::pair<win::Control*, const char*> names[] = {{&spSkinLabel1, "spSkinLabel1"},
@@ -246,7 +247,8 @@ void TFormVemora::CreateControls() {
 void TFormVemora::AssignSkinData() {
     skin::TspSkinControl* controls[] = {&spSkinPanel1,  &spSkinLabel1,   &BTNSelDir,     &BTNHelp,
                                         &BTNUpdate,     &ckWatchSubTree, &bStart,        &bStop,
-                                        &ckSetAutoSave, &ckSetAutoClear, &ckSetShowTray, &ckSetRember};
+                                        &ckSetAutoSave, &ckSetAutoClear, &ckSetShowTray, &ckSetRember,
+                                        &ckSetJsonLog};
     for (skin::TspSkinControl* control : controls) control->SetSkinData(&spSkinData1);
     for (skin::TspSkinCheckRadioBox& box : eventBoxes) box.SetSkinData(&spSkinData1);
     spSkinPageControl1.SetSkinData(&spSkinData1);
@@ -296,6 +298,7 @@ void TFormVemora::CreateSecondPage(HWND page) {
     };
     link(RzURLLabel4, 389, 54, kHomePageUrl, kHomePageUrl);
     link(RzURLLabel1, 389, 78, kMailAddress, std::string("mailto:") + kMailAddress);
+    CreateFindControls(page);
 }
 
 void TFormVemora::CreateMemoPopupMenu() {
@@ -303,6 +306,7 @@ void TFormVemora::CreateMemoPopupMenu() {
     MemoPopupMenu.Add({"ClearItem", "清空(&C)", 11, true, [this] { ClearItemClick(); }});
     MemoPopupMenu.Add({"N4", "-"});
     MemoPopupMenu.Add({"SaveItem", "保存(&S)", 6, true, [this] { SaveItemClick(); }});
+    MemoPopupMenu.Add({"ExportItem", "导出(&E)...", -1, true, [this] { ExportItemClick(); }});
     MemoPopupMenu.Add({"N1", "-"});
     MemoPopupMenu.Add({"OpenItem", "打开(&O)", 7, true, [this] { OpenItemClick(); }});
     MemoPopupMenu.onPopup = [this] { MemoPopupMenuPopup(); };
@@ -315,8 +319,14 @@ void TFormVemora::LayOut() {
     MoveWindow(AppStatusBar.hwnd(), 0, client.bottom - statusHeight, client.right, statusHeight, TRUE);
     const int panelHeight = Scale(kPanelHeight);
     MoveWindow(spSkinPanel1.hwnd(), 0, 0, client.right, panelHeight, TRUE);
-    MoveWindow(RzLWMsg.hwnd(), 0, panelHeight, client.right,
-               std::max(0L, client.bottom - panelHeight - statusHeight), TRUE);
+    int listTop = panelHeight;
+    if (QuickFilterOpen()) {
+        const int filterHeight = Scale(21);
+        MoveWindow(eQuickFilter.hwnd(), 0, listTop, client.right, filterHeight, TRUE);
+        listTop += filterHeight;
+    }
+    MoveWindow(RzLWMsg.hwnd(), 0, listTop, client.right, std::max(0L, client.bottom - listTop - statusHeight),
+               TRUE);
 }
 
 void TFormVemora::SetWarning(std::string warning) {
@@ -327,8 +337,10 @@ void TFormVemora::SetWarning(std::string warning) {
         AppStatusBar.SetPanelText("列表只保留最新的 " + std::to_string(maxRows_) + " 行,较早的 " +
                                   std::to_string(droppedShown_) + " 行已移出列表");
     } else {
-        AppStatusBar.SetPanelText(hotKeyRegistered_ ? "Ctrl+Alt+M 组合键控制本程序隐藏/显示"
-                                                    : "Ctrl+Alt+M 已被其他程序占用,无法用它隐藏/显示本程序");
+        std::string text = hotKeyRegistered_ ? "Ctrl+Alt+M 组合键控制本程序隐藏/显示"
+                                             : "Ctrl+Alt+M 已被其他程序占用,无法用它隐藏/显示本程序";
+        if (const std::string count = RowCountText(); !count.empty()) text = count + "    " + text;
+        AppStatusBar.SetPanelText(text);
     }
 }
 
@@ -409,6 +421,8 @@ LRESULT TFormVemora::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             // The frame has passed the change on to the controls; some took a new size.
             if (AppStatusBar.hwnd()) LayOut();
             break;
+        case WM_COPYDATA:
+            return WMCopyData(*reinterpret_cast<const COPYDATASTRUCT*>(lp));
         case WM_HOTKEY:
             return WMHotKey(wp, lp);
         case WM_SETTINGCHANGE:

@@ -11,7 +11,9 @@
 #include "app/change_recorder.h"
 #include "app/daily_log.h"
 #include "app/event_store.h"
+#include "app/name_mask.h"
 #include "app/notify_records.h"
+#include "app/quick_filter.h"
 #include "app/row_pace.h"
 #include "app/watch_options.h"
 #include "app/win/directory_watch.h"
@@ -65,8 +67,8 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     explicit TFormVemora(FormOptions options = {});
     ~TFormVemora() override;
 
-    bool FormCreate();  // creates the window and its controls; false when that failed
-    void Show();
+    bool FormCreate();                  // creates the window and its controls; false when that failed
+    void Show(bool minimized = false);  // minimized: into the tray when the tray icon is on
 
     // Handlers
     void bStartClick();
@@ -86,14 +88,35 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     void ApplySettings();
     void SaveSetting(int number);
     LRESULT WMHotKey(WPARAM wp, LPARAM lp);
+    LRESULT WMCopyData(const COPYDATASTRUCT& data);  // a path from a second start's /watch
     void NShowClick();
     void NExitClick();
     void BTNSelDirClick();
     void BTNHelpClick();
     void BTNUpdateClick();
 
+    // Finding what changed (form_vemora_filter.cpp, form_vemora_export.cpp, form_vemora_follow.cpp)
+    bool TranslateShortcut(const MSG& msg);  // Ctrl+F, and Esc in the quick filter; true when taken
+    void ShowQuickFilter();                  // Ctrl+F
+    void HideQuickFilter();                  // Esc: all rows again
+    void eQuickFilterChange();
+    void eIncludeChange();
+    void eExcludeChange();
+    void ExportItemClick();
+    DWORD ExportShownRows(const std::wstring& path, bool jsonLines);  // the system's error, 0 when written
+    void WatchPath(const std::string& path);  // the command line's /watch, also from a second start
+    size_t ShownRowCount() const;
+    size_t ShownStoreIndex(size_t shown) const;
+    long long ShownIndexOfStoreRow(size_t storeIndex) const;  // -1 when the quick filter hides it
+    bool Following() const { return following_; }
+    // Shown above the list, whether or not the window itself is (it may be in the tray).
+    bool QuickFilterOpen() const {
+        return (GetWindowLongW(eQuickFilter.hwnd(), GWL_STYLE) & WS_VISIBLE) != 0;
+    }
+    const NameFilter& Masks() const { return masks_; }
+
     const EventStore& Events() const { return events_; }
-    size_t StoreIndexOfShownRow(size_t shown) const { return order_.StoreIndex(shown); }
+    size_t StoreIndexOfShownRow(size_t shown) const { return ShownStoreIndex(shown); }
     std::string StatusText() const { return AppStatusBar.PanelText(); }
     bool Watching() const { return watch_ && watch_->Running(); }
     const std::string& LogFileName() const { return dailyLog_.FileName(); }
@@ -118,11 +141,15 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     skin::TspSkinCheckRadioBox &ckMonitorFileName, &ckMonitorDirName, &ckMonitorAttributes, &ckMonitorSize,
         &ckMonitorLastWrite, &ckMonitorLastAccess, &ckMonitorCreationDate, &ckMonitorSecurity;
     skin::TspSkinCheckRadioBox ckSetAutoSave, ckSetAutoClear, ckSetShowTray, ckSetRember;
+    win::Label lbInclude, lbExclude;
+    win::Edit eInclude, eExclude;
+    skin::TspSkinCheckRadioBox ckSetJsonLog;
     win::Picture Image1;
     win::Label Label1, Label2, Label5, Label6;
     TRzURLLabel RzURLLabel4, RzURLLabel1;
     skin::TspSkinCheckRadioBox ckWatchSubTree;
     skin::TspSkinButton bStart, bStop;
+    win::Edit eQuickFilter;  // above the list while the quick filter is open
     shell::TRzListView RzLWMsg;
     skin::TspSkinStatusBar AppStatusBar;
     win::PopupMenu MemoPopupMenu;
@@ -147,6 +174,16 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     void CreateMemoPopupMenu();
     void CreateTrayIcon();
     void LayOut();
+    void CreateFindControls(HWND secondPage);
+    void LoadMaskSettings();
+    void ApplyMasks();          // to the recorder too, also during a watch
+    void ApplyJsonLog();        // the JSON log box to the daily log
+    void ReapplyQuickFilter();  // after a sort or an open: the same text over the new order
+    std::string RowCountText() const;
+    // The list follows the newest row while its end is in view and the user has not picked a
+    // row; RememberFollow looks before new rows show, FollowNewRows after.
+    void RememberFollow();
+    void FollowNewRows();
     // The skin is drawn in pixels, so the whole window is laid out in pixels too and the
     // program declares itself DPI-unaware: on a high-DPI display Windows scales the window
     // as one picture, frame, controls and list alike.
@@ -208,6 +245,13 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     bool FAutoClear = true;
     bool FShowTray = true;
     bool FRemember = false;
+    bool FJsonLog = false;
+    std::string FInclude, FExclude;
+    NameFilter masks_;
+    QuickFilter quickFilter_;
+    bool following_ = true;
+    int followSelection_ = -1;  // the selected row when the list last followed
+    int followTop_ = 0;         // the top row then
 
     // The skin the executable carries; the notifier must outlive the skin data that uses it.
     skin::TspCompressedStoredSkin spCompressedStoredSkin1;

@@ -70,6 +70,7 @@ std::unique_ptr<ChangeRecorder> TFormVemora::MakeRecorder(const std::string& pat
         [](const std::string& fullPath) { return ProbeEntry(win::Widen(fullPath)); },
         [this] { return Now(); });
     recorder->SetFormats(formats_);
+    recorder->SetMasks(masks_);
     return recorder;
 }
 
@@ -115,25 +116,29 @@ void TFormVemora::ShowRowsSoon() {
 void TFormVemora::ShowNewRows() {
     KillTimer(hwnd(), kShowRowsTimer);
     rowsShownAt_ = GetTickCount64();
+    RememberFollow();
     if (events_.size() > maxRows_) DropOldestRows(events_.size() - maxRows_);
-    RzLWMsg.SetRowCount(events_.size());
+    quickFilter_.Extend(events_.size(), [&](size_t row) { return events_.Text(row, EventStore::kName); });
+    RzLWMsg.SetRowCount(ShownRowCount());
+    FollowNewRows();
     rowsInterval_ = ShowRowsInterval(GetTickCount64() - rowsShownAt_);
     if (events_.DroppedCount() != droppedShown_) {
         if (events_.DroppedCount() != 0) InvalidateRect(RzLWMsg.hwnd(), nullptr, FALSE);  // rows moved up
         droppedShown_ = events_.DroppedCount();
-        SetWarning(warning_);
     }
+    SetWarning(warning_);  // the row count
 }
 
 // The selected row stays on its change, or goes with it.
 void TFormVemora::DropOldestRows(size_t count) {
     const HWND list = RzLWMsg.hwnd();
     const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
-    const size_t storeIndex = selected >= 0 ? order_.StoreIndex(static_cast<size_t>(selected)) : 0;
+    const size_t storeIndex = selected >= 0 ? ShownStoreIndex(static_cast<size_t>(selected)) : 0;
     events_.DropFront(count);
     order_.DropFront(count);
+    quickFilter_.DropFront(count);
     if (selected < 0) return;
-    const int moved = storeIndex >= count ? static_cast<int>(order_.ShownIndex(storeIndex - count)) : -1;
+    const int moved = storeIndex >= count ? static_cast<int>(ShownIndexOfStoreRow(storeIndex - count)) : -1;
     if (moved == selected) return;
     ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     if (moved >= 0)
@@ -143,27 +148,29 @@ void TFormVemora::DropOldestRows(size_t count) {
 void TFormVemora::ClearItemClick() {
     events_.Clear();
     order_.Reset();
+    quickFilter_.Restart();
     ShowNewRows();
 }
 
 void TFormVemora::MemoPopupMenuPopup() {
     const bool hasRows = !events_.empty();
     MemoPopupMenu.Find("ClearItem").enabled = hasRows;
-    MemoPopupMenu.Find("SaveItem").enabled = hasRows;
+    MemoPopupMenu.Find("SaveItem").enabled = ShownRowCount() != 0;  // Save and Export write what is shown
+    MemoPopupMenu.Find("ExportItem").enabled = ShownRowCount() != 0;
     MemoPopupMenu.Find("OpenItem").enabled = bStart.Enabled();
 }
 
 int TFormVemora::ImageOf(size_t row) const {
-    return events_.Image(order_.StoreIndex(row));
+    return events_.Image(ShownStoreIndex(row));
 }
 
 std::wstring TFormVemora::TextOf(size_t row, int column) const {
     if (column < 1 || column > EventStore::kFieldCount) return {};
-    return win::Widen(events_.Text(order_.StoreIndex(row), static_cast<EventStore::Field>(column - 1)));
+    return win::Widen(events_.Text(ShownStoreIndex(row), static_cast<EventStore::Field>(column - 1)));
 }
 
 int TFormVemora::SortRows(int column, shell::SortDirection direction, int keepRow) {
-    const size_t kept = keepRow >= 0 ? order_.StoreIndex(static_cast<size_t>(keepRow)) : 0;
+    const size_t kept = keepRow >= 0 ? ShownStoreIndex(static_cast<size_t>(keepRow)) : 0;
     AnsiKeys keys;
     // Column 0 is the caption, empty for every event row.
     order_.Sort(
@@ -173,7 +180,12 @@ int TFormVemora::SortRows(int column, shell::SortDirection direction, int keepRo
             return keys.Of(events_.Text(row, static_cast<EventStore::Field>(column - 1)));
         },
         direction);
-    return keepRow >= 0 ? static_cast<int>(order_.ShownIndex(kept)) : -1;
+    if (quickFilter_.Active()) {
+        quickFilter_.Apply(
+            quickFilter_.Text(), events_.size(), [&](size_t shown) { return order_.StoreIndex(shown); },
+            [&](size_t row) { return events_.Text(row, EventStore::kName); });
+    }
+    return keepRow >= 0 ? static_cast<int>(ShownIndexOfStoreRow(kept)) : -1;
 }
 
 }  // namespace vemora

@@ -36,9 +36,9 @@ void TFormVemora::FlushLog() {
     // Each file's append succeeds or fails as its lines would have one by one: a failure is
     // told once until a write succeeds again, after the writing, as no message may interrupt it.
     std::string message;
-    for (const DailyLogBatch::Piece& piece : dailyLog_.TakePending()) {
+    const auto append = [&](const DailyLogBatch::Piece& piece, const std::string& bytes) {
         DWORD error = CreateDirectoryTree(win::Widen(dailyLog_.Directory()));
-        if (error == 0) error = AppendToFile(win::Widen(piece.path), win::ToAnsiLossless(piece.bytes));
+        if (error == 0) error = AppendToFile(win::Widen(piece.path), bytes);
         if (error == 0) {
             if (dailyLog_.Succeeded()) SetWarning({});
         } else if (dailyLog_.Failed()) {
@@ -47,12 +47,17 @@ void TFormVemora::FlushLog() {
                 message = "无法写入日志文件 " + Quoted(piece.path) + ":\n" + win::SystemErrorText(error);
             }
         }
-    }
+    };
+    for (const DailyLogBatch::Piece& piece : dailyLog_.TakePending())
+        append(piece, win::ToAnsiLossless(piece.bytes));
+    // The JSON log stays UTF-8, as its readers expect.
+    for (const DailyLogBatch::Piece& piece : dailyLog_.TakeJsonPending()) append(piece, piece.bytes);
     if (!message.empty()) ShowError(message);
 }
 
 void TFormVemora::SaveItemClick() {
-    if (events_.empty()) return;
+    const size_t shownRows = ShownRowCount();
+    if (shownRows == 0) return;
     const std::string suggested =
         LogFileName().empty() ? std::string() : WithDefaultExtension(LogFileName(), ".log");
     const std::optional<std::wstring> chosen = ui_.ChooseSaveFile(hwnd(), {win::Widen(suggested), {}});
@@ -62,10 +67,10 @@ void TFormVemora::SaveItemClick() {
     // Converted and written a piece at a time: a long list is never held twice more.
     FileReplacement out(*file);
     std::string text;
-    for (size_t i = 0; i < events_.size() && out.Error() == 0; ++i) {  // in the order shown
-        text += FormatEventLine(events_.Row(order_.StoreIndex(i)));
+    for (size_t i = 0; i < shownRows && out.Error() == 0; ++i) {  // the rows shown, in their order
+        text += FormatEventLine(events_.Row(ShownStoreIndex(i)));
         text += "\r\n";
-        if (text.size() >= kSavePieceBytes || i + 1 == events_.size()) {
+        if (text.size() >= kSavePieceBytes || i + 1 == shownRows) {
             out.Write(win::ToAnsiLossless(text));
             text.clear();
         }

@@ -2,6 +2,7 @@
 // written back one value at a time.
 #include "app/settings.h"
 #include "app/win/form_vemora.h"
+#include "app/win/local_clock.h"
 #include "core/code_point_escape.h"
 #include "win/text.h"
 
@@ -17,6 +18,8 @@ bool* TFormVemora::BoolSettingField(int number) {
             return &FShowTray;
         case 14:
             return &FRemember;
+        case 15:
+            return &FJsonLog;
         default:
             return number >= 1 && number <= 9 ? &FEventFlags[number] : nullptr;
     }
@@ -34,6 +37,8 @@ skin::TspSkinCheckRadioBox* TFormVemora::SettingCheckBox(int number) {
             return &ckSetShowTray;
         case 14:
             return &ckSetRember;
+        case 15:
+            return &ckSetJsonLog;
         default:
             for (skin::TspSkinCheckRadioBox& box : eventBoxes) {
                 if (box.tag == number) return &box;
@@ -51,6 +56,7 @@ void TFormVemora::LoadSettings() {
             *BoolSettingField(setting.number) = ReadBoolSetting(stored, setting.defaultValue);
         }
     }
+    LoadMaskSettings();
 }
 
 void TFormVemora::ApplySettings() {
@@ -58,6 +64,11 @@ void TFormVemora::ApplySettings() {
     for (const Setting& setting : kSettings) {
         if (!setting.isText) SettingCheckBox(setting.number)->SetChecked(*BoolSettingField(setting.number));
     }
+    ApplyJsonLog();
+}
+
+void TFormVemora::ApplyJsonLog() {
+    dailyLog_.SetJsonLog(FJsonLog ? DailyLog::UtcOffset(UtcOffsetMinutes) : nullptr);
 }
 
 void TFormVemora::SaveSetting(int number) {
@@ -80,6 +91,7 @@ void TFormVemora::ckMonitorFileNameClick(const skin::TspSkinCheckRadioBox& sende
         watch_->SetNotifyFilter(BuildNotifyFilter(checked));  // from the next read
     }
     if (sender.tag == 13) SetTrayIconEnabled(*field);
+    if (sender.tag == 15) ApplyJsonLog();
     if (sender.tag == 14) SaveSetting(14);
     if (FRemember) SaveSetting(sender.tag);
 }

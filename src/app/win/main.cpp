@@ -3,7 +3,9 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include "app/command_line.h"
 #include "app/win/app_info.h"
+#include "app/win/command_line_win.h"
 #include "app/win/form_vemora.h"
 #include "win/handles.h"
 #include "win/system_library.h"
@@ -32,9 +34,18 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     // The shell's ShellExecuteEx (hyperlinks, help) wants an apartment on this thread.
     const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 
+    const vemora::CommandLine line = vemora::ParseCommandLine(vemora::CommandLineArguments());
+    if (!line.error.empty()) {
+        MessageBoxW(nullptr, vemora::win::Widen(line.error + "\n\n" + vemora::kCommandLineUsage).c_str(),
+                    vemora::win::Widen(vemora::kApplicationTitle).c_str(), MB_OK | MB_ICONWARNING);
+        return 2;
+    }
+
     // Held for the whole run: it is what turns later starts away.
     vemora::win::UniqueHandle instanceMutex(CreateMutexW(nullptr, FALSE, L"Vemora"));
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        // A path to watch goes to the program that runs; it stays the only one.
+        if (line.watchPath && vemora::SendWatchPathToRunningProgram(*line.watchPath)) return 0;
         MessageBoxW(nullptr, L"The program already start",
                     vemora::win::Widen(vemora::kApplicationTitle).c_str(), MB_OK);
         ReleaseMutex(instanceMutex.get());
@@ -43,11 +54,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
     vemora::TFormVemora form;
     if (!form.FormCreate()) return 1;
-    form.Show();
+    form.Show(line.minimized);
+    if (line.watchPath) form.WatchPath(*line.watchPath);
 
     MSG msg{};
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(form.hwnd(), &msg)) continue;
+        if (form.TranslateShortcut(msg) || IsDialogMessageW(form.hwnd(), &msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -26,7 +26,8 @@ class SystemUiServices final : public UiServices {
         request.fileName.copy(name.data(), std::min(request.fileName.size(), name.size() - 1));
         OPENFILENAMEW ofn{sizeof(ofn)};
         ofn.hwndOwner = owner;
-        ofn.lpstrFilter = kLogFilter;
+        ofn.lpstrFilter = request.filter ? request.filter : kLogFilter;
+        ofn.lpstrDefExt = request.defaultExtension;
         ofn.lpstrFile = name.data();
         ofn.nMaxFile = static_cast<DWORD>(name.size());
         ofn.Flags =

@@ -10,8 +10,10 @@
 namespace vemora {
 
 struct FileDialogRequest {
-    std::wstring fileName;          // preset name (save)
-    std::wstring initialDirectory;  // (open)
+    std::wstring fileName;                      // preset name (save)
+    std::wstring initialDirectory;              // (open)
+    const wchar_t* filter = nullptr;            // pairs of "name\0pattern\0"; null: log files
+    const wchar_t* defaultExtension = nullptr;  // (save) added to a name typed without one
 };
 
 class UiServices {
