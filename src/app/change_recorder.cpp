@@ -24,8 +24,30 @@ bool ChangeRecorder::IsOwnLog(const std::string& fullPath, const DailyLog& log) 
     return key.starts_with(logKey_) || (log.JsonLogOn() && key.starts_with(jsonKey_));
 }
 
+namespace {
+
+constexpr uint32_t kFileNames = 0x1;       // FILE_NOTIFY_CHANGE_FILE_NAME
+constexpr uint32_t kDirectoryNames = 0x2;  // FILE_NOTIFY_CHANGE_DIR_NAME
+
+// A name's creation, deletion or rename is reported only for the kinds of names the reads
+// asked for: when they asked for one kind alone, that is what the entry was.
+std::optional<EntryType> TypeByFilter(ChangeAction action, uint32_t filtersAsked) {
+    if (action == ChangeAction::kModified || action == ChangeAction::kNone) return std::nullopt;
+    switch (filtersAsked & (kFileNames | kDirectoryNames)) {
+        case kFileNames:
+            return EntryType::kFile;
+        case kDirectoryNames:
+            return EntryType::kDirectory;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
 // An entry that is gone is what the system said it was, or what it was when last seen;
-// only a name never seen is tested, and then reads as a directory, as it always did.
+// only a name never seen is tested, then inferred from the kinds of names the watch asked
+// for, and otherwise reads as a directory, as it always did.
 EntryType ChangeRecorder::TypeOf(const ChangeRecord& record, const std::string& fullPath) {
     std::optional<EntryType> type;
     if (record.attributes) {
@@ -45,6 +67,7 @@ EntryType ChangeRecorder::TypeOf(const ChangeRecord& record, const std::string& 
                 // Gone again already: what it was under this name, or under its old one.
                 type = memory_.Recall(record.name);
                 if (!type && record.action == ChangeAction::kRenamedNew) type = renamedType_;
+                if (!type) type = TypeByFilter(record.action, filtersAsked_);
                 break;
         }
     }

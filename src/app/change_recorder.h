@@ -3,6 +3,7 @@
 // and shows the rows; the watch's worker, AddEvent and the tests all come through here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,10 @@ class ChangeRecorder {
     const WatchContext& Context() const { return context_; }
     void SetFormats(const DateTimeFormats& formats) { formats_ = formats; }
     void SetMasks(NameFilter masks) { masks_ = std::move(masks); }
+    // The change classes a read of this watch asked for (the notify filter). Kept for the whole
+    // watch: a name reported while only file names were asked for is a file, whatever is left
+    // of it to test.
+    void AddNotifyFilter(uint32_t filter) { filtersAsked_ |= filter; }
     LocalTime Now() const { return clock_(); }
 
     // One change that arrived at the given time: its row, or none when the change is the
@@ -61,6 +66,7 @@ class ChangeRecorder {
     DateTimeFormats formats_;
     TypeMemory memory_;
     NameFilter masks_;
+    uint32_t filtersAsked_ = 0;
     std::optional<EntryType> renamedType_;    // the old name's, for the new name of the same rename
     std::string logName_, logKey_, jsonKey_;  // the compare keys of the log's last file name
 };

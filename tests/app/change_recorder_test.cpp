@@ -108,6 +108,39 @@ TEST_F(RecorderTest, TypesOfEntriesPresentAndGone) {
     }
 }
 
+// Entries already gone when their records are recorded, never seen before: the kinds of
+// names the watch asked for decide, and a modification follows its name's creation.
+TEST_F(RecorderTest, GoneEntriesNeverSeenTakeTheKindOfNamesAskedFor) {
+    const std::vector<ChangeRecord> records = {
+        {ChangeAction::kAdded, "a", std::nullopt},      {ChangeAction::kModified, "a", std::nullopt},
+        {ChangeAction::kRenamedOld, "a", std::nullopt}, {ChangeAction::kRenamedNew, "b", std::nullopt},
+        {ChangeAction::kRemoved, "b", std::nullopt},    {ChangeAction::kModified, "c", std::nullopt},
+    };
+    const struct {
+        const char* name;
+        std::vector<uint32_t> filters;  // one per read of the watch
+        std::vector<std::string> types;
+    } cases[] = {
+        {"file names only", {0x1 | 0x10}, {"文件", "文件", "文件", "文件", "文件", "目录"}},
+        {"directory names only", {0x2}, {"目录", "目录", "目录", "目录", "目录", "目录"}},
+        {"both kinds: no inference", {0x1 | 0x2}, {"目录", "目录", "目录", "目录", "目录", "目录"}},
+        {"directory names asked for by a later read",
+         {0x1, 0x2},
+         {"目录", "目录", "目录", "目录", "目录", "目录"}},
+        {"no names asked for", {0x10}, {"目录", "目录", "目录", "目录", "目录", "目录"}},
+        {"outside a watch", {}, {"目录", "目录", "目录", "目录", "目录", "目录"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChangeRecorder recorder = MakeRecorder();
+        for (const uint32_t filter : c.filters) recorder.AddNotifyFilter(filter);
+        std::vector<std::string> types;
+        for (const EventRow& row : recorder.RecordBatch({records, kArrived}, log, false))
+            types.push_back(row.type);
+        EXPECT_EQ(types, c.types);
+    }
+}
+
 TEST_F(RecorderTest, FileSeenInOneBatchDeletedInTheNext) {
     ChangeRecorder recorder = MakeRecorder();
     disk["C:\\data\\sub\\a.txt"] = ProbeResult::kFile;

@@ -88,7 +88,9 @@ void TFormVemora::ckMonitorFileNameClick(const skin::TspSkinCheckRadioBox& sende
     if (sender.tag >= 1 && sender.tag <= 8 && watch_) {
         std::array<bool, kEventBoxCount> checked{};
         for (int i = 0; i < kEventBoxCount; ++i) checked[i] = eventBoxes[i].Checked();
-        watch_->SetNotifyFilter(BuildNotifyFilter(checked));  // from the next read
+        const uint32_t filter = BuildNotifyFilter(checked);
+        watch_->SetNotifyFilter(filter);  // from the next read
+        if (recorder_ && recorderForWatch_) recorder_->AddNotifyFilter(filter);
     }
     if (sender.tag == 13) SetTrayIconEnabled(*field);
     if (sender.tag == 15) ApplyJsonLog();

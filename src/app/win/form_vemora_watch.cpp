@@ -58,6 +58,7 @@ void TFormVemora::bStartClick() {
         return;
     }
     recorder_ = MakeRecorder(path, subtree);
+    recorder_->AddNotifyFilter(filter);
     recorderForWatch_ = true;
     if (ckSetAutoClear.Checked()) ClearItemClick();
     if (!dailyLog_.Failing()) SetWarning({});
