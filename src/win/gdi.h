@@ -10,40 +10,36 @@
 
 namespace vemora::win {
 
-// GetDC and ReleaseDC: a window's client area, or the screen for a null window.
-class ClientDc {
+// A device context taken by GetDC or GetWindowDC, given back by ReleaseDC.
+class ScopedDc {
   public:
-    explicit ClientDc(HWND window = nullptr) : window_(window), dc_(GetDC(window)) {}
-    ~ClientDc() {
+    ~ScopedDc() {
         if (dc_) ReleaseDC(window_, dc_);
     }
-    ClientDc(const ClientDc&) = delete;
-    ClientDc& operator=(const ClientDc&) = delete;
+    ScopedDc(const ScopedDc&) = delete;
+    ScopedDc& operator=(const ScopedDc&) = delete;
 
     HDC get() const { return dc_; }
     explicit operator bool() const { return dc_ != nullptr; }
+
+  protected:
+    ScopedDc(HWND window, HDC dc) : window_(window), dc_(dc) {}
 
   private:
     HWND window_;
     HDC dc_;
 };
 
-// GetWindowDC and ReleaseDC: the whole window, its frame included.
-class WindowDc {
+// A window's client area, or the screen for a null window.
+class ClientDc : public ScopedDc {
   public:
-    explicit WindowDc(HWND window) : window_(window), dc_(GetWindowDC(window)) {}
-    ~WindowDc() {
-        if (dc_) ReleaseDC(window_, dc_);
-    }
-    WindowDc(const WindowDc&) = delete;
-    WindowDc& operator=(const WindowDc&) = delete;
+    explicit ClientDc(HWND window = nullptr) : ScopedDc(window, GetDC(window)) {}
+};
 
-    HDC get() const { return dc_; }
-    explicit operator bool() const { return dc_ != nullptr; }
-
-  private:
-    HWND window_;
-    HDC dc_;
+// The whole window, its frame included.
+class WindowDc : public ScopedDc {
+  public:
+    explicit WindowDc(HWND window) : ScopedDc(window, GetWindowDC(window)) {}
 };
 
 // CreateCompatibleDC and DeleteDC.

@@ -9,6 +9,7 @@
 #include "shell/win/windows_namespace.h"
 #include "skin/draw/copy_rect.h"
 #include "skin/draw/win/dib_section.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -63,7 +64,7 @@ TFormVemora::~TFormVemora() {
 }
 
 bool TFormVemora::FormCreate() {
-    RECT frame{0, 0, Scale(kClientWidth), Scale(kClientHeight)};
+    RECT frame{0, 0, kClientWidth, kClientHeight};
     AdjustWindowRectEx(&frame, kStyle, FALSE, kExStyle);
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
@@ -123,12 +124,8 @@ void TFormVemora::ReadLocaleFormats() {
 
 void TFormVemora::CreateControls() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    font_.reset(CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                            L"Arial"));
-    listFont_.reset(CreateFontW(-Scale(11), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                                L"MS Sans Serif"));
+    font_ = win::MakeFont({.face = L"Arial", .height = -11});
+    listFont_ = win::MakeFont({.face = L"MS Sans Serif", .height = -11});
     SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
     spSkinHint1 = std::make_unique<skin::TspSkinHint>(hwnd());
     spSkinHint1->SetSkinData(&spSkinData1);
@@ -139,14 +136,14 @@ void TFormVemora::CreateControls() {
     const skin::DibSection glyphSection = skin::DibSection::FromBitmap(glyphBitmap.get());
     const skin::Image24 glyphStrip = glyphSection.View();
 
-    spSkinPanel1.Create(hwnd(), 0, 0, Scale(kClientWidth), Scale(kPanelHeight));
+    spSkinPanel1.Create(hwnd(), 0, 0, kClientWidth, kPanelHeight);
     const HWND panel = spSkinPanel1.hwnd();
     SendMessageW(panel, WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-    spSkinLabel1.Create(panel, Scale(5), Scale(3), Scale(55), Scale(21), "监视目录:");
+    spSkinLabel1.Create(panel, 5, 3, 55, 21, "监视目录:");
     spSkinLabel1.SetAutoSize(true);
     // The label reaches into the edit below it; the edit's frame stays in front.
     SetWindowPos(spSkinLabel1.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ePath.Create(panel, Scale(8), Scale(21), Scale(305), Scale(20));
+    ePath.Create(panel, 8, 21, 305, 20);
     ePath.onChange = [this] { ePathChange(); };
     ePath.onDoubleClick = [this] {
         if (!Watching()) BTNSelDirClick();  // the watched folder is fixed until Stop
@@ -156,7 +153,7 @@ void TFormVemora::CreateControls() {
     // Each glyph button shows one 16 × 16 image of the strip.
     const auto glyphButton = [&](skin::TspSkinButton& button, int x, int y, int w, int h, const char* caption,
                                  int glyph, const char* hint, void (TFormVemora::*click)()) {
-        button.Create(panel, Scale(x), Scale(y), Scale(w), Scale(h), caption);
+        button.Create(panel, x, y, w, h, caption);
         skin::Image24 one(16, 16);
         skin::CopyRect(one, {0, 0, 16, 16}, glyphStrip, {glyph * 16, 0, glyph * 16 + 16, 16});
         button.SetGlyph(std::move(one));
@@ -168,31 +165,28 @@ void TFormVemora::CreateControls() {
     glyphButton(BTNHelp, 391, 19, 58, 25, "帮助", 1, "帮助", &TFormVemora::BTNHelpClick);
     glyphButton(BTNUpdate, 471, 19, 58, 25, "升级", 2, "升级", &TFormVemora::BTNUpdateClick);
 
-    spSkinPageControl1.Create(panel, Scale(8), Scale(45), Scale(569), Scale(122));
+    spSkinPageControl1.Create(panel, 8, 45, 569, 122);
     CreateFirstPage(spSkinPageControl1.AddPage("监视事件").hwnd());
     CreateSecondPage(spSkinPageControl1.AddPage("其他...").hwnd());
     spSkinPageControl1.SetActivePage(0);
 
-    ckWatchSubTree.Create(panel, Scale(5), Scale(171), Scale(236), Scale(25), "同时监视子目录");
+    ckWatchSubTree.Create(panel, 5, 171, 236, 25, "同时监视子目录");
     ckWatchSubTree.name = "ckWatchSubTree";
     ckWatchSubTree.tag = 9;
-    bStart.Create(panel, Scale(416), Scale(173), Scale(75), Scale(21), "开始");
+    bStart.Create(panel, 416, 173, 75, 21, "开始");
     bStart.OnClick = [this] { bStartClick(); };
     spSkinHint1->Add(bStart.hwnd(), "开始监控当前设定的目录");
     bStart.Hint = "开始监控当前设定的目录";
-    bStop.Create(panel, Scale(501), Scale(172), Scale(75), Scale(22), "停止");
+    bStop.Create(panel, 501, 172, 75, 22, "停止");
     bStop.OnClick = [this] { bStopClick(); };
     bStop.SetEnabled(false);
     spSkinHint1->Add(bStop.hwnd(), "停止监控当前设定的目录");
     bStop.Hint = "停止监控当前设定的目录";
 
-    const shell::TRzListView::Column kColumns[] = {{"", Scale(18)},
-                                                   {"时间", Scale(120)},
-                                                   {"类型", Scale(50)},
-                                                   {"动作", Scale(70)},
-                                                   {"名称", LVSCW_AUTOSIZE_USEHEADER}};
-    RzLWMsg.Create(hwnd(), 0, Scale(kPanelHeight), Scale(kClientWidth),
-                   Scale(kClientHeight - kPanelHeight - 21), kColumns, static_cast<int>(std::size(kColumns)));
+    const shell::TRzListView::Column kColumns[] = {
+        {"", 18}, {"时间", 120}, {"类型", 50}, {"动作", 70}, {"名称", LVSCW_AUTOSIZE_USEHEADER}};
+    RzLWMsg.Create(hwnd(), 0, kPanelHeight, kClientWidth, kClientHeight - kPanelHeight - 21, kColumns,
+                   static_cast<int>(std::size(kColumns)));
     RzLWMsg.SetFont(listFont_.get());
     RzLWMsg.SetTextColor(RGB(0, 0, 255));
     RzLWMsg.SetImages(ImageMsg.List());
@@ -258,8 +252,7 @@ void TFormVemora::AssignSkinData() {
 void TFormVemora::CreateFirstPage(HWND page) {
     for (int i = 0; i < kEventBoxCount; ++i) {
         skin::TspSkinCheckRadioBox& box = eventBoxes[i];
-        box.Create(page, Scale(8 + (i % 2) * 280), Scale(6 + (i / 2) * 22), Scale(270), Scale(20),
-                   kEventBoxes[i].caption);
+        box.Create(page, 8 + (i % 2) * 280, 6 + (i / 2) * 22, 270, 20, kEventBoxes[i].caption);
         box.name = kEventBoxes[i].name;
         box.tag = kEventBoxes[i].tag;
     }
@@ -278,20 +271,20 @@ void TFormVemora::CreateSecondPage(HWND page) {
         {ckSetRember, "ckSetRember", 14, "记住最近选择"},
     };
     for (int i = 0; i < static_cast<int>(std::size(options)); ++i) {
-        options[i].box.Create(page, Scale(8), Scale(4 + i * 22), Scale(220), Scale(20), options[i].caption);
+        options[i].box.Create(page, 8, 4 + i * 22, 220, 20, options[i].caption);
         options[i].box.name = options[i].name;
         options[i].box.tag = options[i].tag;
     }
     image1Icon_.reset(static_cast<HICON>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_IMAGE1), IMAGE_ICON, 32, 32, 0)));
-    Image1.Create(page, Scale(416), 0, Scale(32), Scale(32), image1Icon_.get());
-    Label1.Create(page, Scale(393), Scale(34), Scale(80), Scale(16), "Vemora");
-    Label2.Create(page, Scale(476), Scale(35), Scale(80), Scale(16), "(Ver$V$)");
-    Label5.Create(page, Scale(358), Scale(55), Scale(30), Scale(16), "主页:");
-    Label6.Create(page, Scale(327), Scale(79), Scale(60), Scale(16), "邮箱:");
+    Image1.Create(page, 416, 0, 32, 32, image1Icon_.get());
+    Label1.Create(page, 393, 34, 80, 16, "Vemora");
+    Label2.Create(page, 476, 35, 80, 16, "(Ver$V$)");
+    Label5.Create(page, 358, 55, 30, 16, "主页:");
+    Label6.Create(page, 327, 79, 60, 16, "邮箱:");
     const auto link = [&](TRzURLLabel& label, int x, int y, const std::string& caption,
                           const std::string& url) {
-        label.Create(page, Scale(x), Scale(y), Scale(170), Scale(16), caption);
+        label.Create(page, x, y, 170, 16, caption);
         label.SetURL(url);
         label.SetUnvisitedColor(7879740);
         label.SetVisitedColor(4611970);
@@ -317,11 +310,11 @@ void TFormVemora::LayOut() {
     GetClientRect(hwnd(), &client);
     const int statusHeight = AppStatusBar.Height();
     MoveWindow(AppStatusBar.hwnd(), 0, client.bottom - statusHeight, client.right, statusHeight, TRUE);
-    const int panelHeight = Scale(kPanelHeight);
+    const int panelHeight = kPanelHeight;
     MoveWindow(spSkinPanel1.hwnd(), 0, 0, client.right, panelHeight, TRUE);
     int listTop = panelHeight;
     if (QuickFilterOpen()) {
-        const int filterHeight = Scale(21);
+        const int filterHeight = 21;
         MoveWindow(eQuickFilter.hwnd(), 0, listTop, client.right, filterHeight, TRUE);
         listTop += filterHeight;
     }

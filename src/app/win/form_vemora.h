@@ -116,7 +116,6 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     const NameFilter& Masks() const { return masks_; }
 
     const EventStore& Events() const { return events_; }
-    size_t StoreIndexOfShownRow(size_t shown) const { return ShownStoreIndex(shown); }
     std::string StatusText() const { return AppStatusBar.PanelText(); }
     bool Watching() const { return watch_ && watch_->Running(); }
     const std::string& LogFileName() const { return dailyLog_.FileName(); }
@@ -162,6 +161,8 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
   private:
+    // Laid out in pixels, as the skin is drawn: the program declares itself DPI-unaware, so on
+    // a high-DPI display Windows scales the window as one picture.
     static constexpr int kClientWidth = 585;
     static constexpr int kClientHeight = 410;
     enum : UINT { kWatchCompleted = WM_APP + 1, kTerminate = WM_APP + 2, kShowRows = WM_APP + 3 };
@@ -184,10 +185,6 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     // row; RememberFollow looks before new rows show, FollowNewRows after.
     void RememberFollow();
     void FollowNewRows();
-    // The skin is drawn in pixels, so the whole window is laid out in pixels too and the
-    // program declares itself DPI-unaware: on a high-DPI display Windows scales the window
-    // as one picture, frame, controls and list alike.
-    static constexpr int Scale(int v) { return v; }
 
     // Records what the watch completed: everything, or as much as fits in one time slice so
     // that input and painting get through a burst (the rest is scheduled).

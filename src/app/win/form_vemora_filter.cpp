@@ -9,8 +9,8 @@ namespace vemora {
 void TFormVemora::CreateFindControls(HWND page) {
     const auto maskEdit = [&](win::Label& label, win::Edit& edit, int y, const char* caption,
                               const char* hint) {
-        label.Create(page, Scale(232), Scale(y + 3), Scale(30), Scale(16), caption);
-        edit.Create(page, Scale(262), Scale(y), Scale(90), Scale(20));
+        label.Create(page, 232, y + 3, 30, 16, caption);
+        edit.Create(page, 262, y, 90, 20);
         spSkinHint1->Add(edit.hwnd(), hint);
     };
     maskEdit(lbInclude, eInclude, 4, "包含:",
@@ -20,12 +20,12 @@ void TFormVemora::CreateFindControls(HWND page) {
     eExclude.name = "eExclude";
     eInclude.onChange = [this] { eIncludeChange(); };
     eExclude.onChange = [this] { eExcludeChange(); };
-    ckSetJsonLog.Create(page, Scale(232), Scale(52), Scale(120), Scale(20), "同时写 JSON 日志");
+    ckSetJsonLog.Create(page, 232, 52, 120, 20, "同时写 JSON 日志");
     ckSetJsonLog.name = "ckSetJsonLog";
     ckSetJsonLog.tag = 15;
     spSkinHint1->Add(ckSetJsonLog.hwnd(), "在每日日志旁另写一份 JSON Lines 日志(.jsonl),供日志收集程序读取");
 
-    eQuickFilter.Create(hwnd(), 0, 0, Scale(100), Scale(20));
+    eQuickFilter.Create(hwnd(), 0, 0, 100, 20);
     eQuickFilter.name = "eQuickFilter";
     eQuickFilter.onChange = [this] { eQuickFilterChange(); };
     ShowWindow(eQuickFilter.hwnd(), SW_HIDE);

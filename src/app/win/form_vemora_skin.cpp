@@ -43,8 +43,8 @@ void TFormVemora::FitWindowToClient() {
     RECT window{}, client{};
     GetWindowRect(hwnd(), &window);
     GetClientRect(hwnd(), &client);
-    const int width = Scale(kClientWidth) + (window.right - window.left) - client.right;
-    const int height = Scale(kClientHeight) + (window.bottom - window.top) - client.bottom;
+    const int width = kClientWidth + (window.right - window.left) - client.right;
+    const int height = kClientHeight + (window.bottom - window.top) - client.bottom;
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     SetWindowPos(hwnd(), nullptr, work.left + (work.right - work.left - width) / 2,

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora::shell::win {
@@ -82,15 +83,15 @@ void SetOwnerDraw(HWND hwnd, bool ownerDraw, bool isDefault) {
 // One 16 x 16 picture drawn with GDI onto the mask colour.
 template <typename Paint>
 void AddImage(HIMAGELIST list, Paint paint) {
-    const HDC screen = GetDC(nullptr);
-    const HDC dc = CreateCompatibleDC(screen);
-    const vemora::win::UniqueBitmap bitmap(CreateCompatibleBitmap(screen, 16, 16));
-    ReleaseDC(nullptr, screen);
-    const HGDIOBJ old = SelectObject(dc, bitmap.get());
-    FillSolid(dc, {0, 0, 16, 16}, kMaskColor);
-    paint(dc);
-    SelectObject(dc, old);
-    DeleteDC(dc);
+    vemora::win::UniqueBitmap bitmap;
+    {
+        const vemora::win::ClientDc screen;
+        const vemora::win::UniqueMemoryDc dc = vemora::win::CreateMemoryDc(screen.get());
+        bitmap.reset(CreateCompatibleBitmap(screen.get(), 16, 16));
+        const vemora::win::ScopedSelect select(dc.get(), bitmap.get());
+        FillSolid(dc.get(), {0, 0, 16, 16}, kMaskColor);
+        paint(dc.get());
+    }
     ImageList_AddMasked(list, bitmap.get(), kMaskColor);
 }
 
@@ -306,11 +307,12 @@ vemora::win::UniqueImageList LoadButtonGlyph(bool ok) {
             LoadImageW(GetModuleHandleW(nullptr), name, IMAGE_BITMAP, 16, 16, LR_CREATEDIBSECTION)));
         bitmap) {
         // The bottom-left pixel is the transparent colour, as stock glyphs have it.
-        const HDC dc = CreateCompatibleDC(nullptr);
-        const HGDIOBJ old = SelectObject(dc, bitmap.get());
-        const COLORREF transparent = GetPixel(dc, 0, 15);
-        SelectObject(dc, old);
-        DeleteDC(dc);
+        COLORREF transparent = 0;
+        {
+            const vemora::win::UniqueMemoryDc dc = vemora::win::CreateMemoryDc();
+            const vemora::win::ScopedSelect select(dc.get(), bitmap.get());
+            transparent = GetPixel(dc.get(), 0, 15);
+        }
         ImageList_AddMasked(list.get(), bitmap.get(), transparent);
         return list;
     }

@@ -12,6 +12,7 @@
 #include "shell/wheel_scroll.h"
 #include "shell/win/device_change_handler.h"
 #include "shell/win/windows_namespace.h"
+#include "win/gdi.h"
 #include "win/system_library.h"
 #include "win/text.h"
 #include "win/theme_api.h"
@@ -111,7 +112,8 @@ void TRzShellTree::SetFrame(const TreeFrameLook& frame) {
 }
 
 void TRzShellTree::PaintFrame() {
-    const HDC dc = GetWindowDC(hwnd());
+    const vemora::win::WindowDc windowDc(hwnd());
+    const HDC dc = windowDc.get();
     RECT r{};
     GetWindowRect(hwnd(), &r);
     OffsetRect(&r, -r.left, -r.top);
@@ -147,7 +149,6 @@ void TRzShellTree::PaintFrame() {
             DrawEdge(dc, &r, EDGE_SUNKEN, BF_RECT);
             break;
     }
-    ReleaseDC(hwnd(), dc);
 }
 
 void TRzShellTree::SetItemState(const TreeNode& node, TVITEMW& item) const {
@@ -352,15 +353,11 @@ void TRzShellTree::OutlineSelection() {
     if (!selected || GetFocus() == hwnd()) return;
     RECT label{};
     if (!TreeView_GetItemRect(hwnd(), selected, &label, TRUE)) return;
-    HDC dc = GetDC(hwnd());
-    HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ oldPen = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, label.left, label.top, label.right, label.bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
-    ReleaseDC(hwnd(), dc);
+    const vemora::win::ClientDc dc(hwnd());
+    const vemora::win::UniquePen pen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW)));
+    const vemora::win::ScopedSelect selectPen(dc.get(), pen.get());
+    const vemora::win::ScopedSelect selectBrush(dc.get(), GetStockObject(NULL_BRUSH));
+    Rectangle(dc.get(), label.left, label.top, label.right, label.bottom);
 }
 
 bool TRzShellTree::ItemExpanding(const NMTREEVIEWW& info) {

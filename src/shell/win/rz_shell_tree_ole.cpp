@@ -13,6 +13,7 @@
 #include "shell/shell_ops.h"
 #include "shell/win/rz_shell_tree.h"
 #include "shell/win/windows_namespace.h"
+#include "win/gdi.h"
 #include "win/handles.h"
 #include "win/text.h"
 
@@ -436,12 +437,12 @@ bool TRzShellTree::MeasureSendTo(MEASUREITEMSTRUCT& item) {
     if (!entry) return false;
     const std::wstring text = vemora::win::Widen(SendToLabel(entry->name));
     const vemora::win::UniqueFont font = MenuFont();
-    const HDC dc = GetDC(hwnd());
-    const HGDIOBJ old = SelectObject(dc, font.get());
     SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd(), dc);
+    {
+        const vemora::win::ClientDc dc(hwnd());
+        const vemora::win::ScopedSelect select(dc.get(), font.get());
+        GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &size);
+    }
     item.itemWidth = static_cast<UINT>(4 + 16 + 6 + size.cx + 8);
     item.itemHeight = static_cast<UINT>(std::max<LONG>(20, size.cy + 4));
     return true;

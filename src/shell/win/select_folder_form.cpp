@@ -1,5 +1,6 @@
 #include "shell/win/select_folder_form.h"
 
+#include "win/gdi.h"
 #include "win/text.h"
 #include "win/theme_api.h"
 
@@ -56,12 +57,8 @@ bool TRzSelectFolderForm::FormCreate(HWND owner) {
                 outer.right - outer.left, outer.bottom - outer.top, owner)) {
         return false;
     }
-    const HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    font_.reset(CreateFontW(-MulDiv(8, pixelsPerInch, 72), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                            DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                            DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif"));
+    font_ =
+        vemora::win::MakeFont({.face = L"MS Sans Serif", .height = -MulDiv(8, vemora::win::ScreenDpi(), 72)});
 
     ImageList1 = MakeFolderButtonImages();
     btnNewFolder.Create(hwnd(), 8, 4, 121, 24, "Create Folder");
@@ -181,17 +178,15 @@ void TRzSelectFolderForm::UpdateStatus(TreeNode* node) {
     const std::string path = node->data->FileSystemPath();
     RECT bar{};
     GetClientRect(RzStatusBar1.hwnd(), &bar);
-    const HDC dc = GetDC(RzStatusBar1.hwnd());
-    const HGDIOBJ old = SelectObject(dc, font_.get());
-    const auto widthOf = [dc](const std::string& text) {
+    const vemora::win::ClientDc barDc(RzStatusBar1.hwnd());
+    const vemora::win::ScopedSelect select(barDc.get(), font_.get());
+    const auto widthOf = [dc = barDc.get()](const std::string& text) {
         const std::wstring wide = vemora::win::Widen(text);
         SIZE size{};
         GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
         return static_cast<int>(size.cx);
     };
     RzStatusBar1.SetPanelText(ShortenPath(path, widthOf, bar.right - 20));
-    SelectObject(dc, old);
-    ReleaseDC(RzStatusBar1.hwnd(), dc);
 }
 
 void TRzSelectFolderForm::ShellTreeChange(TreeNode* node) {

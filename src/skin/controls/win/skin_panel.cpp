@@ -297,7 +297,7 @@ int TspSkinLabel::TextWidth() {
     if (text.empty() || !hwnd()) return 0;
     skin_.LoadSkinRecord();
     const auto* record = skin_.RecordAs<TspDataSkinLabelControl>();
-    const UniqueDc dc(CreateCompatibleDC(nullptr));
+    const UniqueDc dc = win::CreateMemoryDc();
     SelectObject(dc.get(), record ? TextFont(record->Font) : DefaultHFont());
     return MeasureText(dc.get(), text).width;
 }

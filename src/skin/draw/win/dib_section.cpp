@@ -21,7 +21,7 @@ DibSection::DibSection(int width, int height) {
     const BITMAPINFO info = TopDown24BitInfo(width, height);
     void* bits = nullptr;
     win::UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    UniqueDc dc(CreateCompatibleDC(nullptr));
+    UniqueDc dc = win::CreateMemoryDc();
     if (!bitmap || !dc || !bits) return;
     previous_ = SelectObject(dc.get(), bitmap.get());
     width_ = width;

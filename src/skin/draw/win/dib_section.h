@@ -6,16 +6,12 @@
 
 #include "skin/draw/effect_bmp.h"
 #include "skin/draw/image.h"
+#include "win/gdi.h"
 #include "win/handles.h"
 
 namespace vemora::skin {
 
-struct DcTraits {
-    static HDC Invalid() { return nullptr; }
-    static bool IsValid(HDC h) { return h != nullptr; }
-    static void Close(HDC h) { DeleteDC(h); }
-};
-using UniqueDc = win::UniqueResource<HDC, DcTraits>;
+using UniqueDc = win::UniqueMemoryDc;
 
 // The header of a top-down 24-bit section of the given size.
 BITMAPINFO TopDown24BitInfo(int width, int height);

@@ -7,6 +7,7 @@
 #include "skin/draw/marks.h"
 #include "skin/draw/win/gdi_draw.h"
 #include "skin/frame/win/skin_frame_window.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora::skin {
@@ -17,42 +18,22 @@ PixelColor SysPixel(int index) {
 }
 
 // The window's device context with the client rectangle (window coordinates) clipped out.
-class FrameDc {
+class FrameDc : public win::WindowDc {
   public:
-    FrameDc(HWND hwnd, const Rect& client) : hwnd_(hwnd), dc_(GetWindowDC(hwnd)) {
-        if (dc_ && !IsEmptyRect(client))
-            ExcludeClipRect(dc_, client.left, client.top, client.right, client.bottom);
+    FrameDc(HWND hwnd, const Rect& client) : WindowDc(hwnd) {
+        if (get() && !IsEmptyRect(client))
+            ExcludeClipRect(get(), client.left, client.top, client.right, client.bottom);
     }
-    ~FrameDc() {
-        if (dc_) ReleaseDC(hwnd_, dc_);
-    }
-    FrameDc(const FrameDc&) = delete;
-    FrameDc& operator=(const FrameDc&) = delete;
-    HDC get() const { return dc_; }
-
-  private:
-    HWND hwnd_;
-    HDC dc_;
-};
-
-class SelectedFont {
-  public:
-    SelectedFont(HDC dc, HFONT font) : dc_(dc), previous_(SelectObject(dc, font)) {}
-    ~SelectedFont() { SelectObject(dc_, previous_); }
-    SelectedFont(const SelectedFont&) = delete;
-    SelectedFont& operator=(const SelectedFont&) = delete;
-
-  private:
-    HDC dc_;
-    HGDIOBJ previous_;
 };
 
 win::UniqueFont CreateSkinFont(const SkinFont& font) {
     const std::wstring name = win::Widen(win::FromAnsi(font.Name));
-    return win::UniqueFont(CreateFontW(font.Height, 0, 0, 0, font.Style.bold ? FW_BOLD : FW_NORMAL,
-                                       font.Style.italic, font.Style.underline, font.Style.strikeOut,
-                                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                       DEFAULT_QUALITY, DEFAULT_PITCH, name.c_str()));
+    return win::MakeFont({.face = name,
+                          .height = font.Height,
+                          .bold = font.Style.bold,
+                          .italic = font.Style.italic,
+                          .underline = font.Style.underline,
+                          .strikeOut = font.Style.strikeOut});
 }
 
 TextMeasure MeasureOn(HDC dc) {
@@ -95,7 +76,7 @@ void SkinFrameWindow::DrawCaptionTexts(DibSection& top) {
         const TspDataSkinCaption& r = caption->Record();
         captionFont_ = CreateSkinFont(r.Font);
         const HDC dc = top.Dc();
-        SelectedFont font(dc, captionFont_.get());
+        const win::ScopedSelect font(dc, captionFont_.get());
         const auto placed = PlaceCaptionText(*caption, caption->Text, MeasureOn(dc), LineHeight(dc));
         if (!placed) continue;
         SetBkMode(dc, TRANSPARENT);
@@ -215,7 +196,7 @@ void SkinFrameWindow::PaintDefaultFrame() {
     const bool active = IsFormActive();
     {
         const HDC dc = bar.Dc();
-        SelectedFont font(dc, active ? defCaptionFont_.get() : defInactiveCaptionFont_.get());
+        const win::ScopedSelect font(dc, active ? defCaptionFont_.get() : defInactiveCaptionFont_.get());
         const auto placed = PlaceBuiltInCaptionText(caption, h, CaptionText(), MeasureOn(dc), LineHeight(dc));
         if (placed) {
             SetBkMode(dc, OPAQUE);

@@ -7,6 +7,7 @@
 #include "skin/draw/win/screen.h"
 #include "skin/draw/win/window_paint.h"
 #include "skin/hints/win/skin_hint.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora::skin {
@@ -67,12 +68,12 @@ void TspSkinHintWindow::ActivateHint(const Rect& r, const std::string& text) {
     const std::wstring wide = win::Widen(text);
     SetWindowTextW(hwnd(), wide.c_str());
 
-    HDC dc = GetDC(hwnd());
-    const HGDIOBJ old = SelectObject(dc, Font(*styling));
     RECT measured{0, 0, 0, 0};
-    DrawTextW(dc, wide.c_str(), int(wide.size()), &measured, kTextFormat | DT_CALCRECT);
-    SelectObject(dc, old);
-    ReleaseDC(hwnd(), dc);
+    {
+        const win::ClientDc dc(hwnd());
+        const win::ScopedSelect select(dc.get(), Font(*styling));
+        DrawTextW(dc.get(), wide.c_str(), int(wide.size()), &measured, kTextFormat | DT_CALCRECT);
+    }
     textWidth_ = measured.right - measured.left;
     textHeight_ = measured.bottom - measured.top;
 
