@@ -34,13 +34,23 @@ TEST_F(WatchTest, DirectoryCreatedIsDirectoryRow) {
     EXPECT_THAT(Rows(), ElementsAre("0|目录|新建|新建文件夹"));
 }
 
-TEST_F(WatchTest, DeletedFileShowsAsDirectory) {
+// A file that existed before Start, so the watch never saw it: only file names were asked
+// for, so the deletion is a file's; with directory names asked for too, nothing tells.
+TEST_F(WatchTest, DeletedFileNeverSeenIsTypedByTheNamesWatched) {
     WriteTextFile(watched / "gone.txt", "x");
     SetOnly({&form->ckMonitorFileName});
     StartWatching(watched.path());
     ASSERT_TRUE(DeleteFileW(win::Widen(watched / "gone.txt").c_str()));
     ASSERT_TRUE(WaitForRows(1));
-    EXPECT_THAT(Rows(), ElementsAre("1|目录|删除|gone.txt"));
+    EXPECT_THAT(Rows(), ElementsAre("1|文件|删除|gone.txt"));
+
+    form->bStop.Click();  // the next Start clears the rows
+    WriteTextFile(watched / "gone2.txt", "x");
+    SetOnly({&form->ckMonitorFileName, &form->ckMonitorDirName});
+    StartWatching(watched.path());
+    ASSERT_TRUE(DeleteFileW(win::Widen(watched / "gone2.txt").c_str()));
+    ASSERT_TRUE(WaitForRows(1));
+    EXPECT_THAT(Rows(), ElementsAre("1|目录|删除|gone2.txt"));
 }
 
 TEST_F(WatchTest, RenameIsTwoRows) {
@@ -49,7 +59,7 @@ TEST_F(WatchTest, RenameIsTwoRows) {
     StartWatching(watched.path());
     ASSERT_TRUE(MoveFileW(win::Widen(watched / "old.txt").c_str(), win::Widen(watched / "new.txt").c_str()));
     ASSERT_TRUE(WaitForRows(2));
-    EXPECT_THAT(Rows(), ElementsAre("3|目录|更名|old.txt", "4|文件|更名为|new.txt"));
+    EXPECT_THAT(Rows(), ElementsAre("3|文件|更名|old.txt", "4|文件|更名为|new.txt"));
 }
 
 TEST_F(WatchTest, SubdirectoryOnlyWithSubtreeBox) {
