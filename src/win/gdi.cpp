@@ -7,15 +7,15 @@ int ScreenDpi() {
     return screen ? GetDeviceCaps(screen.get(), LOGPIXELSY) : 96;
 }
 
-UniqueFont MakeFont(const FontSpec& spec) {
+UniqueFont MakeFont(const FontLook& look) {
     LOGFONTW lf{};
-    lf.lfHeight = spec.height;
-    lf.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfItalic = spec.italic;
-    lf.lfUnderline = spec.underline;
-    lf.lfStrikeOut = spec.strikeOut;
-    lf.lfCharSet = spec.charSet;
-    lstrcpynW(lf.lfFaceName, spec.face.c_str(), LF_FACESIZE);
+    lf.lfHeight = look.height;
+    lf.lfWeight = look.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = look.italic;
+    lf.lfUnderline = look.underline;
+    lf.lfStrikeOut = look.strikeOut;
+    lf.lfCharSet = look.charSet;
+    lstrcpynW(lf.lfFaceName, look.face.c_str(), LF_FACESIZE);
     return UniqueFont(CreateFontIndirectW(&lf));
 }
 

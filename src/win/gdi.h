@@ -76,7 +76,7 @@ using UniquePen = UniqueResource<HPEN, GdiObjectTraits<HPEN>>;
 int ScreenDpi();
 
 // What a font is made of; a height below zero is the character height in pixels.
-struct FontSpec {
+struct FontLook {
     std::wstring face;
     int height = 0;
     bool bold = false;
@@ -85,7 +85,7 @@ struct FontSpec {
     bool strikeOut = false;
     BYTE charSet = DEFAULT_CHARSET;
 };
-UniqueFont MakeFont(const FontSpec& spec);
+UniqueFont MakeFont(const FontLook& look);
 
 // The fonts the user chose for the system's own menus, messages and status bars.
 enum class SystemFont { kMenu, kMessage, kStatus };
