@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/list_sort.h"
+#include "list/list_sort.h"
 
 namespace vemora::shell {
 namespace {

@@ -114,16 +114,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     BorderStrips strips[2];
     for (int i = 0; i < 2; ++i) {
-        SetStripMemoryProbe(i == 0 ? 0x00 : 0xFF);
-        strips[i] = BuildStretchBorderStrips(source, target, picture, sourceRect, w, h, flags);
+        strips[i] =
+            BuildStretchBorderStrips(source, target, picture, sourceRect, w, h, flags, i == 0 ? 0x00 : 0xFF);
     }
     CheckStrips(strips[0], strips[1]);
-    for (int i = 0; i < 2; ++i) {
-        SetStripMemoryProbe(i == 0 ? 0x00 : 0xFF);
-        strips[i] = BuildBorderStrips(source, target, picture, w);
-    }
+    for (int i = 0; i < 2; ++i)
+        strips[i] = BuildBorderStrips(source, target, picture, w, i == 0 ? 0x00 : 0xFF);
     CheckStrips(strips[0], strips[1]);
-    SetStripMemoryProbe(-1);
 
     (void)TileStripH(Coord(in), Coord(in), picture, sourceRect, w);
     (void)TileStripV(Coord(in), Coord(in), picture, sourceRect, h);

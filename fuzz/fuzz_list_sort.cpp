@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/list_sort.h"
+#include "list/list_sort.h"
 
-using vemora::shell::SortDirection;
+using vemora::list::SortDirection;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -20,14 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         start = end + 1;
     }
     for (const SortDirection direction : {SortDirection::kAscending, SortDirection::kDescending}) {
-        vemora::shell::RowOrder order;
+        vemora::list::RowOrder order;
         order.Sort(
             keys.size(), [&](size_t row) { return keys[row]; }, direction);
         std::vector<size_t> expected(keys.size());
         std::iota(expected.begin(), expected.end(), 0);
         std::stable_sort(expected.begin(), expected.end(), [&](size_t a, size_t b) {
-            const vemora::shell::ListItemTexts ia{keys[a], {}}, ib{keys[b], {}};
-            const int c = vemora::shell::AscendingCompare(&ia, &ib, 0);
+            const vemora::list::ListItemTexts ia{keys[a], {}}, ib{keys[b], {}};
+            const int c = vemora::list::AscendingCompare(&ia, &ib, 0);
             return direction == SortDirection::kAscending ? c < 0 : c > 0;
         });
         for (size_t i = 0; i < keys.size(); ++i) {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "support/fake_ui.h"
 #include "support/pump.h"
+#include "win/file_io.h"
 
 namespace vemora::bench {
 namespace {
@@ -79,7 +79,7 @@ int FindBench(size_t rows) {
         DWORD error = 0;
         const double exported = Ms([&] { error = form.ExportShownRows(file, jsonLines); });
         std::string bytes;
-        if (error != 0 || ReadFileContents(file, bytes) != 0) {
+        if (error != 0 || win::ReadFileContents(file, bytes) != 0) {
             fprintf(stderr, "bench: the export failed (%lu)\n", error);
             return 1;
         }

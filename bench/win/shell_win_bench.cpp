@@ -40,7 +40,7 @@ double Ms(Clock::duration d) {
 
 int wmain(int argc, wchar_t** argv) {
     const int count = argc > 1 ? _wtoi(argv[1]) : 5000;
-    vemora::shell::win::ComScope com;
+    vemora::win::ComScope com;
     vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
     const std::string big = dir.Make("big");
     for (int i = 0; i < count; ++i) {
@@ -62,7 +62,7 @@ int wmain(int argc, wchar_t** argv) {
     // The shell's own share, which the tree cannot avoid: every item enumerated, its attributes
     // and name asked for, and the items sorted by the shell's comparison.
     start = Clock::now();
-    auto& ns = vemora::shell::win::SystemNamespace();
+    auto& ns = vemora::shell::SystemNamespace();
     std::shared_ptr<vemora::shell::ShellFolder> folder;
     vemora::shell::IdList bigList;
     std::unique_ptr<vemora::shell::ShellEnum> items;
@@ -128,7 +128,7 @@ int wmain(int argc, wchar_t** argv) {
         return ms;
     }();
 
-    vemora::shell::win::TRzShellTree tree(vemora::shell::win::SystemNamespace());
+    vemora::shell::TRzShellTree tree(vemora::shell::SystemNamespace());
     tree.Create(host.hwnd(), 0, 0, 380, 560);
     tree.SetOptions(vemora::shell::stoShowHidden);
     tree.SelectedLocation().SetFileSystemPath(big);

@@ -5,10 +5,10 @@
 
 #include <cstdio>
 
-#include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "support/fake_ui.h"
 #include "support/gui_objects.h"
+#include "win/file_io.h"
 #include "win/text.h"
 
 namespace vemora::bench {
@@ -32,7 +32,7 @@ DWORD Handles() {
 
 size_t CountLines(const std::string& path) {
     std::string bytes;
-    if (ReadFileContents(win::Widen(path), bytes) != 0) return 0;
+    if (win::ReadFileContents(win::Widen(path), bytes) != 0) return 0;
     size_t lines = 0;
     for (char c : bytes) lines += c == '\n';
     return lines;
@@ -95,7 +95,7 @@ int SoakBench(const std::wstring& watched, const std::wstring& appDir, const std
                CountLines(form.LogFileName()));
         fflush(stdout);
     };
-    ReplaceFileContents(ready, "ready");
+    win::ReplaceFileContents(ready, "ready");
     const ULONGLONG start = GetTickCount64();
     ULONGLONG nextSample = start, quietSince = start;
     for (;;) {

@@ -38,9 +38,8 @@
 #include "app/event_line.h"
 #include "app/event_paths.h"
 #include "app/notify_records.h"
-#include "app/win/file_io.h"
+#include "app/win/entry_probe.h"
 #include "app/win/form_vemora.h"
-#include "app/win/local_clock.h"
 #include "bench/win/find_bench.h"
 #include "bench/win/navigate_bench.h"
 #include "bench/win/repaint_bench.h"
@@ -48,6 +47,8 @@
 #include "bench/win/walk_bench.h"
 #include "support/fake_ui.h"
 #include "support/pump.h"
+#include "win/file_io.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace {
@@ -197,7 +198,7 @@ int OpenBench(size_t rows) {
     const std::wstring file = dir + L"\\million.log";
     std::string text;
     for (size_t i = 0; i < rows; ++i) text += vemora::FormatEventLine(BenchRow(i, rows)) + "\r\n";
-    if (vemora::ReplaceFileContents(file, vemora::win::ToAnsi(text)) != 0) return 1;
+    if (vemora::win::ReplaceFileContents(file, vemora::win::ToAnsi(text)) != 0) return 1;
     FakeUi ui;
     vemora::TFormVemora form({&ui, "Z:\\tmp\\vemora-sort-bench\\", false});
     if (!form.FormCreate()) {
@@ -225,7 +226,7 @@ int OpenBench(size_t rows) {
 
 size_t CountLines(const std::string& path) {
     std::string bytes;
-    if (vemora::ReadFileContents(vemora::win::Widen(path), bytes) != 0) return 0;
+    if (vemora::win::ReadFileContents(vemora::win::Widen(path), bytes) != 0) return 0;
     size_t lines = 0;
     for (char c : bytes) lines += c == '\n';
     return lines;
@@ -325,7 +326,7 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
         return 1;
     }
     const size_t committedBefore = CommittedBytes();
-    vemora::ReplaceFileContents(ready, "ready");
+    vemora::win::ReplaceFileContents(ready, "ready");
 
     // One message at a time, so the clock is read as the rows and the log lines arrive.
     double lastRow = 0, lastLog = 0;
@@ -447,7 +448,7 @@ int BaselineWatch(const std::wstring& mode, const std::wstring& watched, const s
     // machine take to answer at all during the burst.
     const IdleWindow idle;
     const RoundTripProbe probe(idle.hwnd());
-    vemora::ReplaceFileContents(ready, "ready");
+    vemora::win::ReplaceFileContents(ready, "ready");
     std::vector<bool> seen(expected);
     size_t distinct = 0, overflows = 0;
     double last = 0;
@@ -470,7 +471,7 @@ int BaselineWatch(const std::wstring& mode, const std::wstring& watched, const s
             }
             if (blocking) {
                 vemora::ProbeEntry(watched + L"\\" + vemora::win::Widen(record.name));
-                vemora::AppendToFile(log, "0?2026/12/10 11:42:07?文件?新建?" + record.name + "\r\n");
+                vemora::win::AppendToFile(log, "0?2026/12/10 11:42:07?文件?新建?" + record.name + "\r\n");
             }
         }
         if (blocking) read();
@@ -547,7 +548,7 @@ int CostsBench(const std::wstring& dir, size_t n) {
     std::vector<std::wstring> paths;
     for (size_t i = 0; i < n; ++i) {
         paths.push_back(dir + L"\\file-" + std::to_wstring(i) + L".txt");
-        vemora::ReplaceFileContents(paths.back(), "");
+        vemora::win::ReplaceFileContents(paths.back(), "");
     }
     const std::string line = "0?2026/12/11 14:05:09?文件?新建?file-1234.txt\r\n";
     const auto time = [&](const char* what, const std::function<void(size_t)>& step) {
@@ -563,17 +564,17 @@ int CostsBench(const std::wstring& dir, size_t n) {
         GetFileAttributesExW(paths[i].c_str(), GetFileExInfoStandard, &data);
     });
     const std::wstring logA = dir + L"\\app\\a.log", logB = dir + L"\\app\\b.log";
-    vemora::CreateDirectoryTree(dir + L"\\app");
-    time("daily log: open, append one line, close", [&](size_t) { vemora::AppendToFile(logA, line); });
+    vemora::win::CreateDirectoryTree(dir + L"\\app");
+    time("daily log: open, append one line, close", [&](size_t) { vemora::win::AppendToFile(logA, line); });
     std::string all;
     time("daily log: gather the line for one append", [&](size_t) { all += line; });
     time("daily log: one append of all lines, shared", [&](size_t i) {
-        if (i == 0) vemora::AppendToFile(logB, all);
+        if (i == 0) vemora::win::AppendToFile(logB, all);
     });
     time("the line in the ANSI code page (ToAnsi)", [&](size_t) { vemora::win::ToAnsi(line); });
-    time("clock (GetLocalTime)", [&](size_t) { vemora::LocalNow(); });
+    time("clock (GetLocalTime)", [&](size_t) { vemora::win::LocalNow(); });
     const vemora::DateTimeFormats formats{"yyyy/M/d", "H:mm:ss", "AM", "PM"};
-    time("time text", [&](size_t) { vemora::TimeText(vemora::LocalNow(), formats); });
+    time("time text", [&](size_t) { vemora::TimeText(vemora::win::LocalNow(), formats); });
     time("the watched path from the edit (GetWindowTextW)", [&](size_t) { form.ePath.Text(); });
     vemora::EventStore store;
     time("row store append", [&](size_t i) {

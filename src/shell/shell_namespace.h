@@ -102,6 +102,13 @@ class ShellNamespace {
     // Creates a directory; 0 or the system's error code (183: it exists).
     virtual std::uint32_t MakeDirectory(const std::string& path) = 0;
     virtual std::string CurrentDirectory() = 0;
+
+    // Trees share the namespace's computer folder: while one of them refreshes for a device
+    // change, another that hears of the same change does not ask the folder again.
+    int& DriveRefreshDepth() { return driveRefreshDepth_; }
+
+  private:
+    int driveRefreshDepth_ = 0;
 };
 
 }  // namespace vemora::shell

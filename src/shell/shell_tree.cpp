@@ -144,10 +144,9 @@ void TRzCustomShellTree::ChangeNotified(bool focused) {
 
 void TRzCustomShellTree::DeviceChanged(std::uint32_t event) {
     if (event != kDeviceArrival && event != kDeviceRemoveComplete) return;
-    // Trees share the shell's computer folder: the first to hear of the change asks it to
-    // look at its drives again, the others only refresh.
-    static int refreshing = 0;
-    if (refreshing == 0) {
+    // The first tree to hear of the change asks the shared computer folder to look at its
+    // drives again; trees that hear of it during that refresh only refresh.
+    if (ns_.DriveRefreshDepth() == 0) {
         IdList drives;
         std::shared_ptr<ShellFolder> computer;
         if (Succeeded(ns_.SpecialFolderLocation(kCsidlDrives, drives)) &&
@@ -155,7 +154,7 @@ void TRzCustomShellTree::DeviceChanged(std::uint32_t event) {
             computer->Revalidate();
         }
     }
-    Raise raised(refreshing);
+    Raise raised(ns_.DriveRefreshDepth());
     RefreshTree();
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace vemora {
 namespace {
@@ -52,39 +54,27 @@ TEST(ParseInteger, RangeAndSign) {
     for (const auto& c : cases) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
 }
 
-TEST(Settings, NumbersKeysAndDefaults) {
-    const struct {
-        int number;
-        const char* section;
-        const char* key;
-        bool isText;
-        bool defaultValue;
-    } cases[] = {
-        {0, "Vemora", "Dir", true, false},    {1, "Event", "SJ1", false, true},
-        {2, "Event", "SJ2", false, false},    {3, "Event", "SJ3", false, false},
-        {4, "Event", "SJ4", false, true},     {5, "Event", "SJ5", false, false},
-        {6, "Event", "SJ6", false, false},    {7, "Event", "SJ7", false, false},
-        {8, "Event", "SJ8", false, false},    {9, "Event", "SJ9", false, false},
-        {11, "Set", "autosave", false, true}, {12, "Set", "autoclear", false, true},
-        {13, "Set", "showtray", false, true}, {14, "Set", "remeberset", false, false},
-        {15, "Set", "jsonlog", false, false},
-    };
-    for (const auto& c : cases) {
-        const Setting* setting = FindSetting(c.number);
-        ASSERT_NE(setting, nullptr) << c.number;
-        EXPECT_STREQ(setting->section, c.section) << c.number;
-        EXPECT_STREQ(setting->key, c.key) << c.number;
-        EXPECT_EQ(setting->isText, c.isText) << c.number;
-        EXPECT_EQ(setting->defaultValue, c.defaultValue) << c.number;
+// The table maps each check box's Tag to its place in Vemora.ini (the stored names themselves
+// are checked against a real file by the Windows tests): one place per box, found by its number.
+TEST(Settings, EachNumberHasItsOwnPlaceInTheFile) {
+    std::set<std::pair<std::string, std::string>> places;
+    for (const Setting& setting : kSettings) {
+        EXPECT_EQ(FindSetting(setting.number), &setting) << setting.number;
+        EXPECT_TRUE(places.emplace(setting.section, setting.key).second)
+            << setting.section << "." << setting.key << " is used twice";
     }
     for (int missing : {-1, 10, 16, 100}) EXPECT_EQ(FindSetting(missing), nullptr) << missing;
 }
 
-TEST(Settings, ReadAndAppliedInNumberOrder) {
-    // The path first (setting its text runs the path's change handler), then the boxes by number.
-    std::vector<int> numbers;
-    for (const Setting& setting : kSettings) numbers.push_back(setting.number);
-    EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15}));
+TEST(Settings, ThePathIsReadFirstThenTheBoxesByNumber) {
+    // Setting the path's text runs its change handler, which the boxes' values must not precede.
+    ASSERT_TRUE(kSettings[0].isText);
+    int previous = -1;
+    for (const Setting& setting : kSettings) {
+        EXPECT_GT(setting.number, previous);
+        EXPECT_EQ(setting.isText, &setting == &kSettings[0]) << setting.number << ": only the path is text";
+        previous = setting.number;
+    }
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include "app/event_paths.h"
 #include "app/win/command_line_win.h"
-#include "app/win/local_clock.h"
 #include "core/date_format.h"
 #include "support/form_fixture.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora::test {
@@ -42,7 +42,7 @@ class FindChangesTest : public FormFixture {
     bool LastRowInView() const {
         return ListView_GetTopIndex(List()) + ListView_GetCountPerPage(List()) >= ShownCount();
     }
-    std::string TodaysLog() const { return DailyLogPath(form->AppDir(), LocalNow()); }
+    std::string TodaysLog() const { return DailyLogPath(form->AppDir(), win::LocalNow()); }
     void PressEscapeInQuickFilter() {
         MSG msg{form->eQuickFilter.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0};
         ASSERT_TRUE(form->TranslateShortcut(msg));
@@ -98,13 +98,15 @@ TEST_F(FindChangesTest, JsonLogBesideTheDailyLogAndItsOwnWritesMakeNoRows) {
     form->ckSetJsonLog.SetChecked(true);
     StartWatching(watched.path());
     WriteTextFile(watched / "a.txt", "x");
-    const std::string jsonLog = form->AppDir() + "Log\\" + FormatDateTime("yyyyMMdd", LocalNow()) + ".jsonl";
+    const std::string jsonLog =
+        form->AppDir() + "Log\\" + FormatDateTime("yyyyMMdd", win::LocalNow()) + ".jsonl";
     std::string lines;
     ASSERT_TRUE(PumpUntil([&] {
         lines = Exists(jsonLog) ? ReadTextFile(jsonLog) : "";
         return lines.find("\"path\":\"a.txt\"") != std::string::npos;
     })) << lines;
-    EXPECT_THAT(lines, testing::StartsWith("{\"time\":\"" + FormatDateTime("yyyy-MM-dd", LocalNow()) + "T"));
+    EXPECT_THAT(lines,
+                testing::StartsWith("{\"time\":\"" + FormatDateTime("yyyy-MM-dd", win::LocalNow()) + "T"));
     PumpFor(500);  // the logs' own writes have come back by now
     for (const std::string& row : Rows()) EXPECT_THAT(row, testing::Not(HasSubstr(".jsonl"))) << row;
     EXPECT_THAT(ReadTextFile(TodaysLog()), HasSubstr("a.txt")) << "the daily log goes on as before";

@@ -106,10 +106,10 @@ TEST_F(GuiLeakTest, RowsThroughTheListAndAClear) {
 }
 
 TEST(PickerLeakTest, OpeningThePicker) {
-    shell::win::ComScope com;
-    shell::win::TRzSelectFolderDialog dialog{shell::win::SystemNamespace()};
+    win::ComScope com;
+    shell::TRzSelectFolderDialog dialog{shell::SystemNamespace()};
     dialog.SetSelectedPath("C:\\windows");
-    dialog.OnFormShow = [](shell::win::TRzSelectFolderForm& form) {
+    dialog.OnFormShow = [](shell::TRzSelectFolderForm& form) {
         PostMessageW(form.btnCancel.hwnd(), BM_CLICK, 0, 0);
     };
     const auto open = [&] { EXPECT_FALSE(dialog.Execute()); };

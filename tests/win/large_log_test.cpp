@@ -7,9 +7,9 @@
 
 #include <cstdio>
 
-#include "app/win/file_io.h"
 #include "support/allocation_meter.h"
 #include "support/form_fixture.h"
+#include "win/file_io.h"
 
 namespace vemora::test {
 namespace {
@@ -25,7 +25,7 @@ size_t PeakWorkingSet() {
 
 // Lines as the daily log writes them, in the ANSI code page, a piece at a time.
 size_t WriteLargeLog(const std::string& path, size_t bytes) {
-    FileReplacement out(win::Widen(path));
+    win::FileReplacement out(win::Widen(path));
     const std::string type = win::ToAnsi("文件"), action = win::ToAnsi("新建"), dir = win::ToAnsi("子目录");
     std::string piece;
     size_t written = 0, lines = 0;

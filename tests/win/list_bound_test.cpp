@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "app/event_paths.h"
-#include "app/win/local_clock.h"
 #include "support/form_fixture.h"
+#include "win/local_clock.h"
 
 namespace vemora::test {
 namespace {
@@ -75,7 +75,7 @@ TEST_F(ListBoundTest, NewestRowsStayInTheOrderShownAndTheLogKeepsEveryLine) {
     ASSERT_TRUE(StatusSays(14)) << form->StatusText();
     EXPECT_EQ(Selected(), -1);
 
-    const std::string log = ReadTextFile(DailyLogPath(form->AppDir(), LocalNow()));
+    const std::string log = ReadTextFile(DailyLogPath(form->AppDir(), win::LocalNow()));
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 19);
     for (int i = 0; i < 19; ++i)
         EXPECT_THAT(log, HasSubstr(std::string("?n").append(std::to_string(i)).append("\r\n")));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/win/rz_list_view.h"
+#include "list/win/rz_list_view.h"
 #include "support/pump.h"
 #include "win/text.h"
 #include "win/window.h"
@@ -13,7 +13,7 @@
 namespace vemora::test {
 namespace {
 
-using shell::TRzListView;
+using list::TRzListView;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Log = std::vector<std::string>;

@@ -2,9 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "app/event_paths.h"
-#include "app/win/local_clock.h"
 #include "support/form_fixture.h"
 #include "win/handles.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora::test {
@@ -16,7 +16,7 @@ using testing::StartsWith;
 
 class LogFilesTest : public FormFixture {
   protected:
-    std::string TodaysLog() const { return DailyLogPath(form->AppDir(), LocalNow()); }
+    std::string TodaysLog() const { return DailyLogPath(form->AppDir(), win::LocalNow()); }
 };
 
 TEST_F(LogFilesTest, FirstEventCreatesLogDirectoryAndTodaysFile) {

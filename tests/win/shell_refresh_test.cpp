@@ -21,7 +21,7 @@
 #include "win/text.h"
 #include "win/window.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 using vemora::test::PumpUntil;
@@ -167,7 +167,7 @@ class TreeRefreshWin : public testing::Test {
         return false;
     }
 
-    ComScope com;
+    win::ComScope com;
     Listener listener;
     TRzShellTree tree{SystemNamespace()};
     TestDir dir{TestDir::Under::kLinuxTmp};
@@ -219,4 +219,4 @@ TEST_F(TreeRefreshWin, ADeviceArrivalRefreshesEveryTreeAndSurvivesAFailingOne) {
 }
 
 }  // namespace
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

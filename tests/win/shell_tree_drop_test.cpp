@@ -15,7 +15,7 @@
 #include "win/text.h"
 #include "win/window.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 class DropHost : public vemora::win::Window {
@@ -27,12 +27,12 @@ class DropHost : public vemora::win::Window {
 };
 
 // The shell's data object for one file-system place, as a drag from elsewhere carries it.
-ComPtr<IDataObject> DataObjectFor(const std::string& path) {
-    ComPtr<IDataObject> data;
+win::ComPtr<IDataObject> DataObjectFor(const std::string& path) {
+    win::ComPtr<IDataObject> data;
     LPITEMIDLIST absolute = nullptr;
     if (FAILED(SHParseDisplayName(vemora::win::Widen(path).c_str(), nullptr, &absolute, 0, nullptr)))
         return data;
-    ComPtr<IShellFolder> parent;
+    win::ComPtr<IShellFolder> parent;
     LPCITEMIDLIST last = nullptr;
     if (SUCCEEDED(SHBindToParent(absolute, IID_IShellFolder, parent.PutVoid(), &last))) {
         parent->GetUIObjectOf(nullptr, 1, &last, IID_IDataObject, nullptr, data.PutVoid());
@@ -65,7 +65,7 @@ class ShellTreeDrop : public testing::Test {
         return {centre.x, centre.y};
     }
 
-    ComScope com;
+    win::ComScope com;
     WindowsNamespace& ns = SystemNamespace();
     DropHost host;
     TRzShellTree tree{ns};
@@ -101,7 +101,7 @@ TEST_F(ShellTreeDrop, DropsReachTheFolderUnderThePointerButNeverGoIntoThemselves
     ASSERT_TRUE(srcNode && dstNode);
     TreeNode* innerNode = Child(*srcNode, "inner");
     ASSERT_NE(innerNode, nullptr);
-    ComPtr<IDataObject> data = DataObjectFor(src);
+    win::ComPtr<IDataObject> data = DataObjectFor(src);
     ASSERT_TRUE(data);
     IDropTarget* target = tree.DropTarget();
     ASSERT_NE(target, nullptr);
@@ -149,7 +149,7 @@ TEST_F(ShellTreeDrop, AThrowingRefreshAfterADropStaysOnOurSideOfTheComBoundary) 
     ASSERT_FALSE(tree.Items().empty());
     TreeNode* dstNode = Child(*tree.Items().front(), "dst");
     ASSERT_NE(dstNode, nullptr);
-    ComPtr<IDataObject> data = DataObjectFor(src);
+    win::ComPtr<IDataObject> data = DataObjectFor(src);
     ASSERT_TRUE(data);
     IDropTarget* target = tree.DropTarget();
     ASSERT_NE(target, nullptr);
@@ -187,4 +187,4 @@ TEST_F(ShellTreeDrop, AFailedSendToNamesWhatFailed) {
 }
 
 }  // namespace
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

@@ -9,7 +9,7 @@
 namespace vemora::test {
 namespace {
 
-using shell::SortDirection;
+using list::SortDirection;
 using testing::ElementsAreArray;
 
 constexpr int kTime = 1, kType = 2, kAction = 3, kName = 4;
@@ -347,11 +347,11 @@ TEST_F(SortListTest, WheelScrollsThreeLinesOfSixteenPixels) {
 
 TEST(RunShowingWaitCursor, ShowsTheWaitOnlyForLongWork) {
     int waits = 0;
-    shell::RunShowingWaitCursor([] {}, 500, [&] { ++waits; });
+    list::RunShowingWaitCursor([] {}, 500, [&] { ++waits; });
     EXPECT_EQ(waits, 0);
-    shell::RunShowingWaitCursor([] { Sleep(120); }, 50, [&] { ++waits; });
+    list::RunShowingWaitCursor([] { Sleep(120); }, 50, [&] { ++waits; });
     EXPECT_EQ(waits, 1);
-    EXPECT_THROW(shell::RunShowingWaitCursor([] { throw std::runtime_error("sort failed"); }, 50, [] {}),
+    EXPECT_THROW(list::RunShowingWaitCursor([] { throw std::runtime_error("sort failed"); }, 50, [] {}),
                  std::runtime_error);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/test_dir.h"
-#include "tray/win/rz_url_label.h"
+#include "win/controls/rz_url_label.h"
 #include "win/text.h"
 #include "win/window.h"
 
@@ -15,6 +15,9 @@ namespace {
 
 using testing::ElementsAre;
 using Log = std::vector<std::string>;
+using win::SystemUrlLauncher;
+using win::TRzURLLabel;
+using win::UrlLauncher;
 
 class RecordingLauncher : public UrlLauncher {
   public:

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "app/notify_records.h"
-#include "app/win/local_clock.h"
 #include "win/fs_redirection.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -32,7 +32,7 @@ DirectoryWatch::DirectoryWatch(HWND window, UINT notifyMessage, std::function<vo
     : window_(window),
       notifyMessage_(notifyMessage),
       onCompletion_(std::move(onCompletion)),
-      clock_(clock ? std::move(clock) : std::function<LocalTime()>(LocalNow)),
+      clock_(clock ? std::move(clock) : std::function<LocalTime()>(win::LocalNow)),
       buffer_(new DWORD[kBufferSize / sizeof(DWORD)]) {}
 
 DirectoryWatch::~DirectoryWatch() {

@@ -2,13 +2,13 @@
 #include "app/win/form_vemora.h"
 
 #include "app/win/app_info.h"
-#include "app/win/file_io.h"
 #include "app/win/resource.h"
 #include "core/version_tag.h"
 #include "shell/win/select_folder_dialog.h"
 #include "shell/win/windows_namespace.h"
 #include "skin/draw/copy_rect.h"
 #include "skin/draw/win/dib_section.h"
+#include "win/file_io.h"
 #include "win/gdi.h"
 #include "win/text.h"
 
@@ -44,8 +44,8 @@ TFormVemora::TFormVemora(FormOptions options)
       ckMonitorLastAccess(eventBoxes[5]),
       ckMonitorCreationDate(eventBoxes[6]),
       ckMonitorSecurity(eventBoxes[7]),
-      RzURLLabel4(options.urlLauncher ? *options.urlLauncher : SystemUrlLauncher()),
-      RzURLLabel1(options.urlLauncher ? *options.urlLauncher : SystemUrlLauncher()),
+      RzURLLabel4(options.urlLauncher ? *options.urlLauncher : win::SystemUrlLauncher()),
+      RzURLLabel1(options.urlLauncher ? *options.urlLauncher : win::SystemUrlLauncher()),
       ui_(options.ui ? *options.ui : SystemUi()),
       trayShell_(options.trayShell ? *options.trayShell : SystemNotifyIconShell()),
       quitOnDestroy_(options.quitOnDestroy),
@@ -55,7 +55,7 @@ TFormVemora::TFormVemora(FormOptions options)
       clock_(std::move(options.clock)),
       maxRows_(std::max<size_t>(options.maxRows, 1)),
       // The long form, as the watched folder's: the own-log filter compares the two.
-      dailyLog_(win::Narrow(LongPathName(win::Widen(FAppDir)))) {}
+      dailyLog_(win::Narrow(win::LongPathName(win::Widen(FAppDir)))) {}
 
 TFormVemora::~TFormVemora() {
     if (watch_) watch_->Stop();
@@ -183,7 +183,7 @@ void TFormVemora::CreateControls() {
     spSkinHint1->Add(bStop.hwnd(), "停止监控当前设定的目录");
     bStop.Hint = "停止监控当前设定的目录";
 
-    const shell::TRzListView::Column kColumns[] = {
+    const list::TRzListView::Column kColumns[] = {
         {"", 18}, {"时间", 120}, {"类型", 50}, {"动作", 70}, {"名称", LVSCW_AUTOSIZE_USEHEADER}};
     RzLWMsg.Create(hwnd(), 0, kPanelHeight, kClientWidth, kClientHeight - kPanelHeight - 21, kColumns,
                    static_cast<int>(std::size(kColumns)));
@@ -195,7 +195,7 @@ void TFormVemora::CreateControls() {
     // The last column takes what the others leave, again whenever the width changes (the
     // vertical scroll bar coming or going too), so no horizontal bar appears for nothing.
     RzLWMsg.SetFillLastColumn(true);
-    RzLWMsg.onSortRows = [this](int column, shell::SortDirection direction, int keepRow) {
+    RzLWMsg.onSortRows = [this](int column, list::SortDirection direction, int keepRow) {
         return SortRows(column, direction, keepRow);
     };
     CreateMemoPopupMenu();
@@ -282,7 +282,7 @@ void TFormVemora::CreateSecondPage(HWND page) {
     Label2.Create(page, 476, 35, 80, 16, "(Ver$V$)");
     Label5.Create(page, 358, 55, 30, 16, "主页:");
     Label6.Create(page, 327, 79, 60, 16, "邮箱:");
-    const auto link = [&](TRzURLLabel& label, int x, int y, const std::string& caption,
+    const auto link = [&](win::TRzURLLabel& label, int x, int y, const std::string& caption,
                           const std::string& url) {
         label.Create(page, x, y, 170, 16, caption);
         label.SetURL(url);
@@ -344,8 +344,7 @@ void TFormVemora::ShowError(const std::string& text) {
 void TFormVemora::BTNSelDirClick() {
     if (Watching()) return;  // the watched folder is fixed until Stop
     if (!RzSelectFolderDialog1) {
-        RzSelectFolderDialog1 =
-            std::make_unique<shell::win::TRzSelectFolderDialog>(shell::win::SystemNamespace());
+        RzSelectFolderDialog1 = std::make_unique<shell::TRzSelectFolderDialog>(shell::SystemNamespace());
     }
     auto& dialog = *RzSelectFolderDialog1;
     dialog.Owner = hwnd();

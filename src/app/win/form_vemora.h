@@ -20,8 +20,8 @@
 #include "app/win/private_profile.h"
 #include "app/win/ui_services.h"
 #include "core/date_format.h"
-#include "shell/list_sort.h"
-#include "shell/win/rz_list_view.h"
+#include "list/list_sort.h"
+#include "list/win/rz_list_view.h"
 #include "skin/controls/win/skin_button.h"
 #include "skin/controls/win/skin_check_box.h"
 #include "skin/controls/win/skin_page_control.h"
@@ -32,16 +32,16 @@
 #include "skin/frame/win/skin_frame_window.h"
 #include "skin/hints/win/skin_hint.h"
 #include "tray/win/rz_tray_icon.h"
-#include "tray/win/rz_url_label.h"
 #include "win/controls/basic_controls.h"
 #include "win/controls/image_strip.h"
 #include "win/controls/popup_menu.h"
+#include "win/controls/rz_url_label.h"
 #include "win/controls/virtual_list_view.h"
 #include "win/window.h"
 
 namespace vemora {
 
-namespace shell::win {
+namespace shell {
 class TRzSelectFolderDialog;
 }
 
@@ -52,11 +52,11 @@ struct FaultSeams {
 };
 
 struct FormOptions {
-    UiServices* ui = nullptr;              // the system's dialogs when null
-    std::string appDir;                    // the executable's directory when empty; ends with a backslash
-    bool quitOnDestroy = true;             // the application ends with this window
-    NotifyIconShell* trayShell = nullptr;  // the system's notification area when null
-    UrlLauncher* urlLauncher = nullptr;    // the shell when null
+    UiServices* ui = nullptr;                 // the system's dialogs when null
+    std::string appDir;                       // the executable's directory when empty; ends with a backslash
+    bool quitOnDestroy = true;                // the application ends with this window
+    NotifyIconShell* trayShell = nullptr;     // the system's notification area when null
+    win::UrlLauncher* urlLauncher = nullptr;  // the shell when null
     FaultSeams faults;
     std::function<LocalTime()> clock;  // the local time of the system when null
     size_t maxRows = kMaxListRows;     // the list keeps the newest rows up to this many
@@ -145,17 +145,17 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     skin::TspSkinCheckRadioBox ckSetJsonLog;
     win::Picture Image1;
     win::Label Label1, Label2, Label5, Label6;
-    TRzURLLabel RzURLLabel4, RzURLLabel1;
+    win::TRzURLLabel RzURLLabel4, RzURLLabel1;
     skin::TspSkinCheckRadioBox ckWatchSubTree;
     skin::TspSkinButton bStart, bStop;
     win::Edit eQuickFilter;  // above the list while the quick filter is open
-    shell::TRzListView RzLWMsg;
+    list::TRzListView RzLWMsg;
     skin::TspSkinStatusBar AppStatusBar;
     win::PopupMenu MemoPopupMenu;
     win::PopupMenu TrayPopupMenu;
     win::ImageStrip ImageMsg;
     std::unique_ptr<TRzTrayIcon> TrayIcon;  // after the image strip and menu it shows
-    std::unique_ptr<shell::win::TRzSelectFolderDialog> RzSelectFolderDialog1;  // made on first use
+    std::unique_ptr<shell::TRzSelectFolderDialog> RzSelectFolderDialog1;  // made on first use
 
   protected:
     LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
@@ -221,7 +221,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     // VirtualListView::Source, by shown row
     int ImageOf(size_t row) const override;
     std::wstring TextOf(size_t row, int column) const override;
-    int SortRows(int column, shell::SortDirection direction, int keepRow);
+    int SortRows(int column, list::SortDirection direction, int keepRow);
 
     UiServices& ui_;
     NotifyIconShell& trayShell_;
@@ -283,7 +283,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     std::string warning_;
 
     EventStore events_;
-    shell::RowOrder order_;  // the order the list shows the rows in, since the last header click
+    list::RowOrder order_;  // the order the list shows the rows in, since the last header click
     DateTimeFormats formats_;
     win::UniqueFont font_, listFont_;
     win::UniqueIcon appIcon_, image1Icon_;

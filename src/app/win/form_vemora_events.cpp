@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "app/event_paths.h"
-#include "app/win/file_io.h"
+#include "app/win/entry_probe.h"
 #include "app/win/form_vemora.h"
-#include "app/win/local_clock.h"
+#include "win/file_io.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -66,7 +67,7 @@ std::unique_ptr<ChangeRecorder> TFormVemora::MakeRecorder(const std::string& pat
     // Compared in their long forms: the log's path and the changes' paths name the same
     // entries whichever way the user typed the folder.
     auto recorder = std::make_unique<ChangeRecorder>(
-        WatchContext{win::Narrow(LongPathName(win::Widen(path))), subtree},
+        WatchContext{win::Narrow(win::LongPathName(win::Widen(path))), subtree},
         [](const std::string& fullPath) { return ProbeEntry(win::Widen(fullPath)); },
         [this] { return Now(); });
     recorder->SetFormats(formats_);
@@ -90,7 +91,7 @@ void TFormVemora::RecordOne(const ChangeRecord& record, const LocalTime& arrived
 }
 
 LocalTime TFormVemora::Now() const {
-    return clock_ ? clock_() : LocalNow();
+    return clock_ ? clock_() : win::LocalNow();
 }
 
 void TFormVemora::AppendRow(const EventRow& row) {
@@ -169,7 +170,7 @@ std::wstring TFormVemora::TextOf(size_t row, int column) const {
     return win::Widen(events_.Text(ShownStoreIndex(row), static_cast<EventStore::Field>(column - 1)));
 }
 
-int TFormVemora::SortRows(int column, shell::SortDirection direction, int keepRow) {
+int TFormVemora::SortRows(int column, list::SortDirection direction, int keepRow) {
     const size_t kept = keepRow >= 0 ? ShownStoreIndex(static_cast<size_t>(keepRow)) : 0;
     AnsiKeys keys;
     // Column 0 is the caption, empty for every event row.

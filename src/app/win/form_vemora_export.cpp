@@ -3,11 +3,11 @@
 // target's name only once complete, so a failure never leaves a partial file or costs the
 // user an older file of that name.
 #include "app/export_format.h"
-#include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
-#include "app/win/local_clock.h"
 #include "core/date_parse.h"
 #include "win/error_text.h"
+#include "win/file_io.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -41,7 +41,7 @@ class IsoTimes {
         const long long hour = ((t.year * 100LL + t.month) * 100 + t.day) * 100 + t.hour;
         if (hour != hour_) {
             hour_ = hour;
-            offset_ = UtcOffsetMinutes(t);
+            offset_ = win::UtcOffsetMinutes(t);
         }
         return offset_;
     }
@@ -77,7 +77,7 @@ DWORD TFormVemora::ExportShownRows(const std::wstring& path, bool jsonLines) {
     if (!GetTempFileNameW(DirectoryOf(path).c_str(), L"vem", 0, temporary)) return GetLastError();
     DWORD error = 0;
     {
-        FileReplacement out(temporary);
+        win::FileReplacement out(temporary);
         std::string text = jsonLines ? std::string() : kUtf8Bom + CsvHeaderLine();
         IsoTimes times(formats_);
         const size_t rows = ShownRowCount();

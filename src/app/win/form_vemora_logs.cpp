@@ -3,11 +3,11 @@
 
 #include "app/event_line.h"
 #include "app/event_paths.h"
-#include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
-#include "app/win/local_clock.h"
 #include "app/win/log_reader.h"
 #include "win/error_text.h"
+#include "win/file_io.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -37,8 +37,8 @@ void TFormVemora::FlushLog() {
     // told once until a write succeeds again, after the writing, as no message may interrupt it.
     std::string message;
     const auto append = [&](const DailyLogBatch::Piece& piece, const std::string& bytes) {
-        DWORD error = CreateDirectoryTree(win::Widen(dailyLog_.Directory()));
-        if (error == 0) error = AppendToFile(win::Widen(piece.path), bytes);
+        DWORD error = win::CreateDirectoryTree(win::Widen(dailyLog_.Directory()));
+        if (error == 0) error = win::AppendToFile(win::Widen(piece.path), bytes);
         if (error == 0) {
             if (dailyLog_.Succeeded()) SetWarning({});
         } else if (dailyLog_.Failed()) {
@@ -65,7 +65,7 @@ void TFormVemora::SaveItemClick() {
     // Without an extension the Open dialog's filter would hide the file.
     const std::optional<std::wstring> file = win::Widen(WithDefaultExtension(win::Narrow(*chosen), ".log"));
     // Converted and written a piece at a time: a long list is never held twice more.
-    FileReplacement out(*file);
+    win::FileReplacement out(*file);
     std::string text;
     for (size_t i = 0; i < shownRows && out.Error() == 0; ++i) {  // the rows shown, in their order
         text += FormatEventLine(events_.Row(ShownStoreIndex(i)));

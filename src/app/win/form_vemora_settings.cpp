@@ -2,8 +2,8 @@
 // written back one value at a time.
 #include "app/settings.h"
 #include "app/win/form_vemora.h"
-#include "app/win/local_clock.h"
 #include "core/code_point_escape.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -68,7 +68,7 @@ void TFormVemora::ApplySettings() {
 }
 
 void TFormVemora::ApplyJsonLog() {
-    dailyLog_.SetJsonLog(FJsonLog ? DailyLog::UtcOffset(UtcOffsetMinutes) : nullptr);
+    dailyLog_.SetJsonLog(FJsonLog ? DailyLog::UtcOffset(win::UtcOffsetMinutes) : nullptr);
 }
 
 void TFormVemora::SaveSetting(int number) {

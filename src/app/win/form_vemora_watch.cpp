@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/notify_records.h"
-#include "app/win/file_io.h"
 #include "app/win/form_vemora.h"
 #include "win/error_text.h"
+#include "win/file_io.h"
 #include "win/text.h"
 
 namespace vemora {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 TChangeHandlerThread::TChangeHandlerThread(HWND owner, UINT message, DWORD commandTimeoutMs)
     : owner_(owner),
@@ -162,4 +162,4 @@ int TChangeHandlerThread::WatchCount() const {
     return count;
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

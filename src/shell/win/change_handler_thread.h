@@ -15,7 +15,7 @@
 
 #include "win/handles.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 struct ChangeNotificationTraits {
     static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
@@ -76,4 +76,4 @@ class TChangeHandlerThread {
     std::array<UniqueChangeNotification, kSlots> slots_;
 };
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

@@ -2,7 +2,7 @@
 
 #include "win/text.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 TRzDeviceChangeHandler& TRzDeviceChangeHandler::Instance() {
     static TRzDeviceChangeHandler handler;
@@ -29,4 +29,4 @@ LRESULT TRzDeviceChangeHandler::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return Window::HandleMessage(msg, wp, lp);
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

@@ -8,7 +8,7 @@
 #include "shell/device_change.h"
 #include "win/window.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 class TRzDeviceChangeHandler : public vemora::win::Window {
   public:
@@ -32,4 +32,4 @@ class TRzDeviceChangeHandler : public vemora::win::Window {
     DeviceChangeCallbacks callbacks_;
 };
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

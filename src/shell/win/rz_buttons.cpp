@@ -7,7 +7,7 @@
 #include "win/gdi.h"
 #include "win/text.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 constexpr COLORREF kMaskColor = RGB(255, 0, 255);
@@ -324,4 +324,4 @@ vemora::win::UniqueImageList LoadButtonGlyph(bool ok) {
     return list;
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

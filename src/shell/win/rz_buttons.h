@@ -8,7 +8,7 @@
 #include "shell/picker_look.h"
 #include "win/controls/basic_controls.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 std::uint32_t SystemColor(int index);
 
@@ -70,4 +70,4 @@ vemora::win::UniqueImageList MakeFolderButtonImages();
 // when it carries them, otherwise drawn here.
 vemora::win::UniqueImageList LoadButtonGlyph(bool ok);
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

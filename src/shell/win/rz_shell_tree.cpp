@@ -17,7 +17,7 @@
 #include "win/text.h"
 #include "win/theme_api.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 class Syncing {
@@ -472,12 +472,11 @@ bool TRzShellTree::TreeNotify(const NMHDR& header, LRESULT& result) {
         case NM_CUSTOMDRAW: {
             const auto& draw = reinterpret_cast<const NMTVCUSTOMDRAW&>(header);
             const HIMAGELIST images = TreeView_GetImageList(hwnd(), TVSIL_NORMAL);
-            static COLORREF saved = CLR_NONE;
             if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
-                if (images) saved = ImageList_SetBkColor(images, TreeView_GetBkColor(hwnd()));
+                if (images) imageBackground_ = ImageList_SetBkColor(images, TreeView_GetBkColor(hwnd()));
                 result = CDRF_NOTIFYPOSTPAINT;
             } else if (draw.nmcd.dwDrawStage == CDDS_POSTPAINT) {
-                if (images) ImageList_SetBkColor(images, saved);
+                if (images) ImageList_SetBkColor(images, imageBackground_);
                 OutlineSelection();
                 result = CDRF_DODEFAULT;
             } else {
@@ -586,4 +585,4 @@ LRESULT TRzShellTree::TreeMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return Control::SubclassMessage(msg, wp, lp);
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

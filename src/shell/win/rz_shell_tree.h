@@ -15,10 +15,10 @@
 #include "shell/shell_tree.h"
 #include "shell/tree_drag_drop.h"
 #include "shell/win/change_handler_thread.h"
-#include "shell/win/com_ptr.h"
+#include "win/com_ptr.h"
 #include "win/controls/control.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, private ShellTreeView {
   public:
@@ -98,8 +98,8 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     void OptionsChanged(std::uint16_t previous) override;
     void RegisterDrop(bool on);
     void BeginOleDrag(TreeNode* node, DWORD button);
-    ComPtr<IDataObject> DataObjectOf(TreeNode& node);
-    ComPtr<IDropTarget> DropTargetOf(TreeNode& node);
+    win::ComPtr<IDataObject> DataObjectOf(TreeNode& node);
+    win::ComPtr<IDropTarget> DropTargetOf(TreeNode& node);
     TreeNode* NodeAtScreen(POINTL at);
     void HighlightDropNode(TreeNode* node);
     DWORD TreeDragEnter(IDataObject* data, DWORD keys, POINTL at, DWORD allowed);
@@ -120,12 +120,12 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     bool ItemExpanding(const NMTREEVIEWW& info);
     void ShowContextMenuFor(TreeNode* node, POINT screen);
     bool ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
-    ComPtr<IContextMenu> ContextMenuOf(TreeNode& node);
+    win::ComPtr<IContextMenu> ContextMenuOf(TreeNode& node);
     // The interface iid of a node's item from its containing folder; null for the desktop.
     void UIObjectOf(TreeNode& node, REFIID iid, void** out);
     HResult InvokeOffset(IContextMenu& menu, int offset);
 
-    ComPtr<IContextMenu> activeMenu_;                // while its popup is open
+    win::ComPtr<IContextMenu> activeMenu_;           // while its popup is open
     std::unique_ptr<TChangeHandlerThread> watcher_;  // only with stoDynamicRefresh
     int deviceTicket_ = 0;
 
@@ -137,14 +137,15 @@ class TRzShellTree : public vemora::win::Control, public TRzCustomShellTree, pri
     bool readOnly_ = false;
     TreeFrameLook frame_;
 
-    std::optional<ComScope> ole_;     // OLE on this thread while drops or a drag need it
-    ComPtr<IDropTarget> dropTarget_;  // registered with the system while stoOleDrop
-    ComPtr<IDataObject> overData_;    // the data being dragged over the tree
-    std::vector<IdList> overItems_;   // its places, absolute
-    DWORD overAllowed_ = 7;           // what every one of them allows
-    DWORD dragKeys_ = 0;              // the key state at entry
+    std::optional<win::ComScope> ole_;     // OLE on this thread while drops or a drag need it
+    COLORREF imageBackground_ = CLR_NONE;  // the image list's own, put back after each paint
+    win::ComPtr<IDropTarget> dropTarget_;  // registered with the system while stoOleDrop
+    win::ComPtr<IDataObject> overData_;    // the data being dragged over the tree
+    std::vector<IdList> overItems_;        // its places, absolute
+    DWORD overAllowed_ = 7;                // what every one of them allows
+    DWORD dragKeys_ = 0;                   // the key state at entry
     DragAutoScroll autoScroll_;
     DragAutoOpen autoOpen_{0, 0, 0};
 };
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

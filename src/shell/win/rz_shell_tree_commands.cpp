@@ -11,7 +11,7 @@
 #include "win/handles.h"
 #include "win/text.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 constexpr UINT kFirstCommand = 1000, kLastCommand = 0x7FFF, kRenameOffset = 18;
@@ -39,8 +39,8 @@ void TRzShellTree::UIObjectOf(TreeNode& node, REFIID iid, void** out) {
     folder->get()->GetUIObjectOf(Hwnd(Owner()), 1, items, iid, nullptr, out);
 }
 
-ComPtr<IContextMenu> TRzShellTree::ContextMenuOf(TreeNode& node) {
-    ComPtr<IContextMenu> menu;
+win::ComPtr<IContextMenu> TRzShellTree::ContextMenuOf(TreeNode& node) {
+    win::ComPtr<IContextMenu> menu;
     UIObjectOf(node, IID_IContextMenu, menu.PutVoid());
     return menu;
 }
@@ -55,7 +55,7 @@ HResult TRzShellTree::InvokeOffset(IContextMenu& menu, int offset) {
 }
 
 void TRzShellTree::ShowShellContextMenu(TreeNode& node, POINT screen) {
-    ComPtr<IContextMenu> menu = ContextMenuOf(node);
+    win::ComPtr<IContextMenu> menu = ContextMenuOf(node);
     if (!menu) return;
     const UINT flags = CMF_EXPLORE | (ReadOnly() ? 0 : CMF_CANRENAME);
     vemora::win::UniqueMenu popup = FillMenu(*menu.get(), flags, Namespace());
@@ -98,7 +98,7 @@ bool TRzShellTree::ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& r
         case WM_DRAWITEM:
         case WM_MEASUREITEM:
         case WM_MENUCHAR: {
-            ComPtr<IContextMenu3> menu3;
+            win::ComPtr<IContextMenu3> menu3;
             if (SUCCEEDED(activeMenu_->QueryInterface(IID_IContextMenu3, menu3.PutVoid())) && menu3) {
                 LRESULT answer = 0;
                 if (SUCCEEDED(menu3->HandleMenuMsg2(msg, wp, lp, &answer))) {
@@ -106,7 +106,7 @@ bool TRzShellTree::ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& r
                     return true;
                 }
             }
-            ComPtr<IContextMenu2> menu2;
+            win::ComPtr<IContextMenu2> menu2;
             if (msg != WM_MENUCHAR &&
                 SUCCEEDED(activeMenu_->QueryInterface(IID_IContextMenu2, menu2.PutVoid())) && menu2 &&
                 SUCCEEDED(menu2->HandleMenuMsg(msg, wp, lp))) {
@@ -139,7 +139,7 @@ bool TRzShellTree::ForwardMenuMessage(UINT msg, WPARAM wp, LPARAM lp, LRESULT& r
 
 HResult TRzShellTree::InvokeNodeVerb(TreeNode* node, const std::string& verb) {
     if (!node || !node->parent || !node->data) return 1;
-    ComPtr<IContextMenu> menu = ContextMenuOf(*node);
+    win::ComPtr<IContextMenu> menu = ContextMenuOf(*node);
     if (!menu) throw ShellError(Namespace().ErrorText(E_NOINTERFACE), E_NOINTERFACE);
     int offset = -1;
     {
@@ -162,7 +162,7 @@ HResult TRzShellTree::InvokeNodeVerb(TreeNode* node, const std::string& verb) {
 
 HResult TRzShellTree::InvokeNodeVerb(TreeNode* node, int offset) {
     if (!node || !node->parent || !node->data) return 1;
-    ComPtr<IContextMenu> menu = ContextMenuOf(*node);
+    win::ComPtr<IContextMenu> menu = ContextMenuOf(*node);
     if (!menu) throw ShellError(Namespace().ErrorText(E_NOINTERFACE), E_NOINTERFACE);
     {
         // The shell's commands need the menu filled before they are invoked.
@@ -210,4 +210,4 @@ bool TRzShellTree::CreateNewFolder() {
     return true;
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

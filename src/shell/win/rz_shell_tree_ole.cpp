@@ -17,7 +17,7 @@
 #include "win/handles.h"
 #include "win/text.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 namespace {
 
@@ -233,7 +233,7 @@ void TRzShellTree::RegisterDrop(bool on) {
     if (on && !dropTarget_) {
         // Drops need OLE on this thread, not only COM.
         if (!ole_) ole_.emplace();
-        ComPtr<IDropTarget> target(new TreeDropTarget(*this));  // COM counts its references
+        win::ComPtr<IDropTarget> target(new TreeDropTarget(*this));  // COM counts its references
         if (SUCCEEDED(RegisterDragDrop(hwnd(), target.get()))) dropTarget_ = target;
     } else if (!on && dropTarget_) {
         RevokeDragDrop(hwnd());
@@ -254,14 +254,14 @@ void TRzShellTree::HighlightDropNode(TreeNode* node) {
     if (TreeView_GetDropHilight(hwnd()) != item) TreeView_SelectDropTarget(hwnd(), item);
 }
 
-ComPtr<IDataObject> TRzShellTree::DataObjectOf(TreeNode& node) {
-    ComPtr<IDataObject> data;
+win::ComPtr<IDataObject> TRzShellTree::DataObjectOf(TreeNode& node) {
+    win::ComPtr<IDataObject> data;
     UIObjectOf(node, IID_IDataObject, data.PutVoid());
     return data;
 }
 
-ComPtr<IDropTarget> TRzShellTree::DropTargetOf(TreeNode& node) {
-    ComPtr<IDropTarget> target;
+win::ComPtr<IDropTarget> TRzShellTree::DropTargetOf(TreeNode& node) {
+    win::ComPtr<IDropTarget> target;
     if (!node.data) return target;
     if (!node.data->AbsIdList().HasItems()) {
         // The desktop takes drops through its own view object.
@@ -286,7 +286,7 @@ DWORD TRzShellTree::EffectOn(TreeNode* node, IDataObject* data, DWORD keys, POIN
     if (!node || !node->data) return DROPEFFECT_NONE;
     // A folder dropped into itself or below it would chase its own tail.
     if (DropsIntoItself(Namespace(), overItems_, node->data->AbsIdList())) return DROPEFFECT_NONE;
-    ComPtr<IDropTarget> target = DropTargetOf(*node);
+    win::ComPtr<IDropTarget> target = DropTargetOf(*node);
     if (!target) return DROPEFFECT_NONE;
     ComItemDropTarget item(*target.get(), data);
     const std::uint32_t answer = AskItemTarget(item, keys, {at.x, at.y}, allowed & overAllowed_);
@@ -294,7 +294,7 @@ DWORD TRzShellTree::EffectOn(TreeNode* node, IDataObject* data, DWORD keys, POIN
 }
 
 DWORD TRzShellTree::TreeDragEnter(IDataObject* data, DWORD keys, POINTL at, DWORD allowed) {
-    overData_ = ComPtr<IDataObject>(data);
+    overData_ = win::ComPtr<IDataObject>(data);
     if (data) data->AddRef();
     dragKeys_ = keys;
     overItems_ = PlacesIn(data, Namespace(), overAllowed_);
@@ -338,7 +338,7 @@ void TRzShellTree::TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allo
     TreeNode* node = NodeAtScreen(at);
     effect = DROPEFFECT_NONE;
     if (node && node->data && !DropsIntoItself(Namespace(), overItems_, node->data->AbsIdList())) {
-        if (ComPtr<IDropTarget> target = DropTargetOf(*node)) {
+        if (win::ComPtr<IDropTarget> target = DropTargetOf(*node)) {
             ComItemDropTarget item(*target.get(), data);
             WaitCursor(true);
             std::uint32_t done = DROPEFFECT_NONE;
@@ -353,7 +353,7 @@ void TRzShellTree::TreeDrop(IDataObject* data, DWORD keys, POINTL at, DWORD allo
 
 void TRzShellTree::BeginOleDrag(TreeNode* node, DWORD button) {
     if (!(Options() & stoOleDrag) || !node || !node->parent || !node->data) return;
-    ComPtr<IDataObject> data = DataObjectOf(*node);
+    win::ComPtr<IDataObject> data = DataObjectOf(*node);
     if (!data) return;
     std::uint32_t allowed = kAttributeEffects;
     if (auto folder = node->data->ContainingFolder();
@@ -363,7 +363,7 @@ void TRzShellTree::BeginOleDrag(TreeNode* node, DWORD button) {
     allowed &= kAttributeEffects;
     HighlightDropNode(node);
     if (!ole_) ole_.emplace();
-    ComPtr<IDropSource> source(new DropSource(button));
+    win::ComPtr<IDropSource> source(new DropSource(button));
     SetDeferRefresh(true);
     DWORD effect = DROPEFFECT_NONE;
     const HRESULT hr = DoDragDrop(data.get(), source.get(), allowed, &effect);
@@ -376,14 +376,14 @@ bool TRzShellTree::SendNodeTo(TreeNode& node, const SendToEntry& entry) {
     HResult hr = kFail;
     bool sent = false;
     std::uint32_t effect = kDropNone;
-    ComPtr<IDataObject> data = DataObjectOf(node);
+    win::ComPtr<IDataObject> data = DataObjectOf(node);
     IdList folderAbs;
     std::shared_ptr<ShellFolder> folder;
     if (data && Succeeded(hr = Namespace().SpecialFolderLocation(kCsidlSendTo, folderAbs)) &&
         Succeeded(hr = BindIdList(Namespace(), folderAbs, folder))) {
         IdList item;
         auto* windowsFolder = dynamic_cast<WindowsFolder*>(folder.get());
-        ComPtr<IDropTarget> target;
+        win::ComPtr<IDropTarget> target;
         if (!windowsFolder) {
             hr = kFail;
         } else if (Succeeded(hr = folder->ParseDisplayName(Owner(), entry.name, item))) {
@@ -471,4 +471,4 @@ bool TRzShellTree::DrawSendTo(const DRAWITEMSTRUCT& item) {
     return true;
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 class ClearOnExit {
@@ -102,4 +102,4 @@ void TRzCustomSelectFolderDialog::ReadBackForm(TRzSelectFolderForm& form) {
 
 TRzSelectFolderDialog::TRzSelectFolderDialog(ShellNamespace& ns) : TRzCustomSelectFolderDialog(ns) {}
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

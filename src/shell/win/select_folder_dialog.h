@@ -13,7 +13,7 @@
 #include "shell/shell_locator.h"
 #include "shell/win/select_folder_form.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 class TRzShellDialog {
   public:
@@ -76,4 +76,4 @@ class TRzSelectFolderDialog : public TRzCustomSelectFolderDialog {
     const char* ClassName() const override { return "TRzSelectFolderDialog"; }
 };
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

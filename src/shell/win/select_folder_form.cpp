@@ -4,7 +4,7 @@
 #include "win/text.h"
 #include "win/theme_api.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 constexpr int kClientWidth = 358, kClientHeight = 325;
@@ -293,4 +293,4 @@ LRESULT TRzSelectFolderForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return Window::HandleMessage(msg, wp, lp);
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

@@ -16,7 +16,7 @@
 #include "win/handles.h"
 #include "win/window.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 class TRzSelectFolderForm : public vemora::win::Window {
   public:
@@ -76,4 +76,4 @@ class TRzSelectFolderForm : public vemora::win::Window {
     TVisualStyle statusBarStyle_ = TVisualStyle::vsWinXP;
 };
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

@@ -7,7 +7,7 @@
 #include "win/handles.h"
 #include "win/text.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 using vemora::win::Narrow;
@@ -19,9 +19,9 @@ HWND Hwnd(OwnerWindow owner) {
 
 class WindowsEnum : public ShellEnum {
   public:
-    explicit WindowsEnum(ComPtr<IEnumIDList> items) : items_(std::move(items)) {}
+    explicit WindowsEnum(win::ComPtr<IEnumIDList> items) : items_(std::move(items)) {}
     HResult Next(IdList& item) override {
-        ShellIdList pidl;
+        win::ShellIdList pidl;
         ULONG fetched = 0;
         const HRESULT hr = items_->Next(1, pidl.Put(), &fetched);
         if (hr == S_OK && (fetched == 0 || !pidl.get())) return kFalse;
@@ -30,7 +30,7 @@ class WindowsEnum : public ShellEnum {
     }
 
   private:
-    ComPtr<IEnumIDList> items_;
+    win::ComPtr<IEnumIDList> items_;
 };
 
 // The three forms a display name comes back in.
@@ -54,9 +54,9 @@ std::string FromStrRet(STRRET& value, LPCITEMIDLIST item) {
 // whose medium or target is missing) as an empty one; the tree must not take that for a
 // folder without subfolders.
 HRESULT ListingFailure(IShellFolder& folder) {
-    ComPtr<IPersistFolder2> persist;
+    win::ComPtr<IPersistFolder2> persist;
     if (FAILED(folder.QueryInterface(IID_IPersistFolder2, persist.PutVoid())) || !persist) return S_OK;
-    ShellIdList self;
+    win::ShellIdList self;
     if (FAILED(persist->GetCurFolder(self.Put())) || !self.get()) return S_OK;
     wchar_t path[MAX_PATH] = {};
     if (!SHGetPathFromIDListW(self.get(), path) || !path[0]) return S_OK;
@@ -74,7 +74,7 @@ HRESULT ListingFailure(IShellFolder& folder) {
 }  // namespace
 
 HResult WindowsFolder::BindToObject(const IdList& relative, std::shared_ptr<ShellFolder>& folder) {
-    ComPtr<IShellFolder> bound;
+    win::ComPtr<IShellFolder> bound;
     const HRESULT hr = folder_->BindToObject(Pidl(relative), nullptr, IID_IShellFolder, bound.PutVoid());
     if (SUCCEEDED(hr) && bound) folder = std::make_shared<WindowsFolder>(std::move(bound));
     return SUCCEEDED(hr) && !folder ? E_FAIL : hr;
@@ -83,7 +83,7 @@ HResult WindowsFolder::BindToObject(const IdList& relative, std::shared_ptr<Shel
 HResult WindowsFolder::EnumObjects(OwnerWindow owner, std::uint32_t flags,
                                    std::unique_ptr<ShellEnum>& items) {
     if (const HRESULT failure = ListingFailure(*folder_.get()); FAILED(failure)) return failure;
-    ComPtr<IEnumIDList> list;
+    win::ComPtr<IEnumIDList> list;
     const HRESULT hr = folder_->EnumObjects(Hwnd(owner), flags, list.Put());
     // Some folders answer S_FALSE without an enumerator (a drive without a medium).
     if (hr != S_OK || !list) return FAILED(hr) ? hr : E_FAIL;
@@ -119,7 +119,7 @@ HResult WindowsFolder::CompareIDs(const IdList& a, const IdList& b, int& result)
 
 HResult WindowsFolder::ParseDisplayName(OwnerWindow owner, const std::string& name, IdList& relative) {
     std::wstring wide = Widen(name);
-    ShellIdList pidl;
+    win::ShellIdList pidl;
     ULONG eaten = 0;
     const HRESULT hr =
         folder_->ParseDisplayName(Hwnd(owner), nullptr, wide.data(), &eaten, pidl.Put(), nullptr);
@@ -131,7 +131,7 @@ HResult WindowsFolder::SetNameOf(OwnerWindow owner, const IdList& relative, cons
                                  IdList& renamed) {
     std::wstring wide = Widen(name);
     if (wide.size() > MAX_PATH) wide.resize(MAX_PATH);
-    ShellIdList pidl;
+    win::ShellIdList pidl;
     const HRESULT hr =
         folder_->SetNameOf(Hwnd(owner), Pidl(relative), wide.c_str(), SHGDN_INFOLDER, pidl.Put());
     renamed = pidl.get() ? IdList::FromRaw(pidl.get()) : IdList();
@@ -140,7 +140,7 @@ HResult WindowsFolder::SetNameOf(OwnerWindow owner, const IdList& relative, cons
 
 std::shared_ptr<ShellFolder> WindowsNamespace::Desktop() {
     // Not cached: a process-long pointer would outlive the COM apartment it came from.
-    ComPtr<IShellFolder> desktop;
+    win::ComPtr<IShellFolder> desktop;
     if (FAILED(SHGetDesktopFolder(desktop.Put())) || !desktop) return nullptr;
     return std::make_shared<WindowsFolder>(std::move(desktop));
 }
@@ -157,7 +157,7 @@ HResult WindowsFolder::Revalidate() {
 }
 
 HResult WindowsNamespace::SpecialFolderLocation(int csidl, IdList& absolute) {
-    ShellIdList pidl;
+    win::ShellIdList pidl;
     const HRESULT hr = SHGetSpecialFolderLocation(nullptr, csidl, pidl.Put());
     if (SUCCEEDED(hr)) absolute = pidl.get() ? IdList::FromRaw(pidl.get()) : IdList::Empty();
     return hr;
@@ -225,4 +225,4 @@ HIMAGELIST SystemImageList(bool small) {
         SHGetFileInfoW(reinterpret_cast<LPCWSTR>(Pidl(desktop)), 0, &info, sizeof(info), flags | SHGFI_PIDL));
 }
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

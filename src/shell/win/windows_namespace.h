@@ -7,9 +7,9 @@
 #include <shlobj.h>
 
 #include "shell/shell_namespace.h"
-#include "shell/win/com_ptr.h"
+#include "win/com_ptr.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 inline LPCITEMIDLIST Pidl(const IdList& list) {
     return reinterpret_cast<LPCITEMIDLIST>(list.data());
@@ -17,7 +17,7 @@ inline LPCITEMIDLIST Pidl(const IdList& list) {
 
 class WindowsFolder : public ShellFolder {
   public:
-    explicit WindowsFolder(ComPtr<IShellFolder> folder) : folder_(std::move(folder)) {}
+    explicit WindowsFolder(win::ComPtr<IShellFolder> folder) : folder_(std::move(folder)) {}
     IShellFolder* get() const { return folder_.get(); }
 
     HResult BindToObject(const IdList& relative, std::shared_ptr<ShellFolder>& folder) override;
@@ -31,7 +31,7 @@ class WindowsFolder : public ShellFolder {
     HResult Revalidate() override;
 
   private:
-    ComPtr<IShellFolder> folder_;
+    win::ComPtr<IShellFolder> folder_;
 };
 
 class WindowsNamespace : public ShellNamespace {
@@ -57,4 +57,4 @@ WindowsNamespace& SystemNamespace();
 // The shared system image list (never destroyed by us).
 HIMAGELIST SystemImageList(bool small);
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

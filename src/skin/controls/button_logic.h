@@ -55,7 +55,6 @@ class TspSkinButtonState {
     int GroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int index);  // a group button takes no focus
     bool CanFocused() const { return canFocused_; }
-    void SetCanFocused(bool can) { canFocused_ = can; }
     // Default: Enter clicks it while the focus is on a control that is not a skinned button.
     // Cancel: Escape clicks it.
     bool Default() const { return default_; }

@@ -22,12 +22,10 @@ namespace vemora::skin {
 
 class TspSkinData {
   public:
+    // The notifier may be null: then loads tell no one.
     explicit TspSkinData(SkinNotifier* notifier = nullptr) : notifier_(notifier) {}
     TspSkinData(const TspSkinData&) = delete;
     TspSkinData& operator=(const TspSkinData&) = delete;
-
-    // May be null: then loads tell no one.
-    void SetNotifier(SkinNotifier* notifier) { notifier_ = notifier; }
 
     const TspCompressedStoredSkin* CompressedStoredSkin() const { return compressedStoredSkin_; }
     // Keeps the reference and loads from it; null keeps the current skin.

@@ -35,10 +35,8 @@ std::optional<SkinContainer> ReadSkinContainer(std::span<const uint8_t> inflated
 class TspCompressedStoredSkin {
   public:
     const std::string& Description() const { return description_; }
-    void SetDescription(std::string value) { description_ = std::move(value); }
     // At run time the two names are only kept.
     const std::string& FileName() const { return fileName_; }
-    void SetFileName(std::string value) { fileName_ = std::move(value); }
     const std::string& CompressedFileName() const { return compressedFileName_; }
     void SetCompressedFileName(std::string value) { compressedFileName_ = std::move(value); }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstring>
 
 #include "skin/draw/coords.h"
@@ -121,21 +120,17 @@ class Composer {
     size_t count_ = 0;
 };
 
-std::atomic<int> stripMemoryProbe{-1};
-
 // The strips' pixels in one block that is not cleared: the strips are cleared only where
 // their pieces leave gaps.
 void AllocateStrips(BorderStrips& strips, const Point& top, const Point& bottom, const Point& left,
-                    const Point& right) {
+                    const Point& right, int unclearedFill) {
     const Point sizes[] = {top, bottom, left, right};
     size_t total = 0;
     for (const Point& p : sizes) {
         if (Image24::SizeAllowed(p.x, p.y)) total += size_t(Image24::RowSizeFor(p.x)) * size_t(p.y);
     }
     strips.storage = std::make_unique_for_overwrite<uint8_t[]>(std::max<size_t>(total, 1));
-    if (const int probe = stripMemoryProbe.load(std::memory_order_relaxed); probe >= 0) {
-        std::memset(strips.storage.get(), probe, total);
-    }
+    if (unclearedFill >= 0) std::memset(strips.storage.get(), unclearedFill & 0xFF, total);
     Image24* images[] = {&strips.top, &strips.bottom, &strips.left, &strips.right};
     size_t at = 0;
     for (int i = 0; i < 4; ++i) {
@@ -204,7 +199,7 @@ Image24 BuildStretchNineAreaImage(const NineAreaPoints& source, const NineAreaPo
 }
 
 BorderStrips BuildBorderStrips(const NineAreaPoints& sourcePoints, const NineAreaPoints& targetPoints,
-                               const Image24& picture, int frameWidth) {
+                               const Image24& picture, int frameWidth, int unclearedFill) {
     BorderStrips strips;
     const NineAreaPoints s = Sane(sourcePoints), t = Sane(targetPoints);
     const int width = SaneCoord(frameWidth);
@@ -216,7 +211,8 @@ BorderStrips BuildBorderStrips(const NineAreaPoints& sourcePoints, const NineAre
     const int rw = pw - cr.right, bh = ph - cr.bottom;
     const Rect whole{0, 0, pw, ph};
     auto sized = [](int w, int h) { return w >= 1 && h >= 1 ? Point{w, h} : Point{}; };
-    AllocateStrips(strips, sized(width, cr.top), sized(width, bh), sized(cr.left, h), sized(rw, h));
+    AllocateStrips(strips, sized(width, cr.top), sized(width, bh), sized(cr.left, h), sized(rw, h),
+                   unclearedFill);
 
     if (!strips.left.IsEmpty()) {
         Composer c(strips.left, picture, whole);
@@ -249,7 +245,7 @@ BorderStrips BuildBorderStrips(const NineAreaPoints& sourcePoints, const NineAre
 
 BorderStrips BuildStretchBorderStrips(const NineAreaPoints& sourcePoints, const NineAreaPoints& targetPoints,
                                       const Image24& picture, const Rect& rect, int frameWidth,
-                                      int frameHeight, const StretchFlags& stretch) {
+                                      int frameHeight, const StretchFlags& stretch, int unclearedFill) {
     BorderStrips strips;
     const NineAreaPoints s = Sane(sourcePoints), t = Sane(targetPoints);
     const Rect sourceRect = SaneRect(rect);
@@ -270,8 +266,8 @@ BorderStrips BuildStretchBorderStrips(const NineAreaPoints& sourcePoints, const 
     const int h = height - (topFits ? topSize.y : 0) - (bottomFits ? bottomSize.y : 0);
     const bool left = lw > 0 && h > 0 && s.lb.y > s.lt.y;
     const bool right = rw >= 1 && h >= 1 && s.rb.y > s.rt.y;
-    AllocateStrips(strips, topSize, bottomSize, left ? Point{lw, h} : Point{},
-                   right ? Point{rw, h} : Point{});
+    AllocateStrips(strips, topSize, bottomSize, left ? Point{lw, h} : Point{}, right ? Point{rw, h} : Point{},
+                   unclearedFill);
 
     if (!strips.top.IsEmpty()) {
         Composer c(strips.top, picture, sourceRect);
@@ -319,10 +315,6 @@ BorderStrips BuildStretchBorderStrips(const NineAreaPoints& sourcePoints, const 
         c.Finish(false);
     }
     return strips;
-}
-
-void SetStripMemoryProbe(int byte) {
-    stripMemoryProbe.store(byte < 0 ? -1 : byte & 0xFF, std::memory_order_relaxed);
 }
 
 Image24 TileStripH(int leftFixed, int rightFixed, const Image24& picture, const Rect& sourceRect,

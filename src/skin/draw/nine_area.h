@@ -61,17 +61,15 @@ Image24 BuildStretchNineAreaImage(const NineAreaPoints& source, const NineAreaPo
 
 // The whole picture split into four strips for a frame `width` wide; of the target inner
 // rectangle only its height is used. Edge runs are tiled.
+// `unclearedFill`, for tests and the fuzzer: strip memory the builders leave uncleared (because
+// the pieces cover it) starts as this byte instead of whatever the allocator gave; -1 leaves it.
+// Two builds with different bytes must give the same strips.
 BorderStrips BuildBorderStrips(const NineAreaPoints& source, const NineAreaPoints& target,
-                               const Image24& picture, int width);
+                               const Image24& picture, int width, int unclearedFill = -1);
 // The frame's strips for a width × height window from the source rectangle of the picture.
 BorderStrips BuildStretchBorderStrips(const NineAreaPoints& source, const NineAreaPoints& target,
                                       const Image24& picture, const Rect& sourceRect, int width, int height,
-                                      const StretchFlags& stretch);
-
-// For tests and the fuzzer: strip memory that the builders leave uncleared (because the
-// pieces cover it) starts as this byte instead of whatever the allocator gave; -1 turns it off.
-// Two builds with different bytes must give the same strips.
-void SetStripMemoryProbe(int byte);
+                                      const StretchFlags& stretch, int unclearedFill = -1);
 
 // A strip as high as the source rectangle and `width` wide: fixed left and right parts, the
 // middle tiled between them. TileStripV is the same along y.

@@ -142,11 +142,8 @@ class TspSkinMenu {
     // A negative maximum is refused.
     void SetMaxMenuItemsInWindow(int value);
     void SetUseSkinFont(bool value) { settings_.useSkinFont = value; }
-    void SetDefMenuItemHeight(int value) { settings_.defItemHeight = value; }
-    void SetDefMenuItemFont(const MenuFont& font) { settings_.defItemFont = font; }
     void SetAlphaBlend(bool value) { settings_.alphaBlend = value; }
     void SetAlphaBlendValue(int value) { settings_.alphaBlendValue = value; }
-    void SetAlphaBlendAnimation(bool value) { settings_.alphaBlendAnimation = value; }
 
     // Opens root's children from index first at the anchor (screen coordinates), closing
     // any open chain first; opens nothing without children or with first past them.

@@ -282,12 +282,11 @@ TEST(SkinCompose, StripsNeverShowTheMemoryTheyWereBuiltIn) {
             const StretchFlags flags{stretched, stretched, stretched, stretched};
             BorderStrips builds[2];
             for (int i = 0; i < 2; ++i) {
-                SetStripMemoryProbe(i == 0 ? 0x00 : 0xFF);
+                const int uncleared = i == 0 ? 0x00 : 0xFF;
                 builds[i] = stretched ? BuildStretchBorderStrips(*source, kStripTarget, picture, {0, 0, 6, 6},
-                                                                 9, 8, flags)
-                                      : BuildBorderStrips(*source, kStripTarget, picture, 9);
+                                                                 9, 8, flags, uncleared)
+                                      : BuildBorderStrips(*source, kStripTarget, picture, 9, uncleared);
             }
-            SetStripMemoryProbe(-1);
             EXPECT_EQ(builds[0].top, builds[1].top) << stretched;
             EXPECT_EQ(builds[0].bottom, builds[1].bottom) << stretched;
             EXPECT_EQ(builds[0].left, builds[1].left) << stretched;

@@ -16,7 +16,7 @@
 namespace vemora::test {
 
 // Opens nothing; remembers what it was asked to open.
-class LinkRecorder : public UrlLauncher {
+class LinkRecorder : public win::UrlLauncher {
   public:
     DWORD Open(const std::wstring& target) override {
         opened.push_back(target);

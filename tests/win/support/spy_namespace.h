@@ -8,7 +8,7 @@
 #include "shell/shell_namespace.h"
 #include "shell/win/windows_namespace.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 
 // The real shell, with a hook that runs as each enumeration starts (to look at the thread's
 // state then, or to throw as a failing shell extension might).
@@ -86,4 +86,4 @@ class SpyNamespace : public ShellNamespace {
     WindowsNamespace& real_ = SystemNamespace();
 };
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

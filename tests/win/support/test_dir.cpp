@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <atomic>
 
-#include "app/win/file_io.h"
+#include "win/file_io.h"
 #include "win/text.h"
 
 namespace vemora::test {
@@ -63,12 +63,12 @@ std::string TestDir::Make(const std::string& relative) const {
 }
 
 void WriteTextFile(const std::string& path, const std::string& bytes) {
-    ASSERT_EQ(ReplaceFileContents(win::Widen(path), bytes), 0u) << path;
+    ASSERT_EQ(win::ReplaceFileContents(win::Widen(path), bytes), 0u) << path;
 }
 
 std::string ReadTextFile(const std::string& path) {
     std::string bytes;
-    EXPECT_EQ(ReadFileContents(win::Widen(path), bytes), 0u) << path;
+    EXPECT_EQ(win::ReadFileContents(win::Widen(path), bytes), 0u) << path;
     return bytes;
 }
 

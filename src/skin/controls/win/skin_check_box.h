@@ -22,7 +22,6 @@ class TspSkinCheckRadioBox : public TspSkinControl {
     std::function<void()> OnClick;
     bool Flat = true;
     bool Radio() const { return state_.Radio; }
-    void SetRadio(bool radio) { state_.Radio = radio; }
     int GroupIndex() const { return state_.GroupIndex; }
     void SetGroupIndex(int index) { state_.GroupIndex = index; }
 

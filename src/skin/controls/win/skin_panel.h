@@ -35,7 +35,6 @@ class TspSkinPanel : public TspSkinControl, private PanelHost {
     bool Checked() const { return state_.Checked(); }
     void SetChecked(bool checked) { state_.SetChecked(checked); }
     bool AutoEnabledControls() const { return state_.AutoEnabledControls; }
-    void SetAutoEnabledControls(bool on) { state_.AutoEnabledControls = on; }
     // The arrow in the caption band; clicking the band rolls the panel up to it and back.
     bool RollUpMode() const { return state_.RollUpMode(); }
     void SetRollUpMode(bool on) { state_.SetRollUpMode(on); }

@@ -1,12 +1,12 @@
-#include "tray/win/rz_url_label.h"
+#include "win/controls/rz_url_label.h"
 
 #include <shellapi.h>
 
-#include "tray/url_target.h"
+#include "core/url_target.h"
 #include "win/gdi.h"
 #include "win/text.h"
 
-namespace vemora {
+namespace vemora::win {
 namespace {
 
 class SystemLauncher : public UrlLauncher {
@@ -21,7 +21,7 @@ class SystemLauncher : public UrlLauncher {
         info.nShow = SW_SHOWNORMAL;
         const bool opened = ShellExecuteExW(&info) != FALSE;
         const DWORD error = opened ? ERROR_SUCCESS : GetLastError();
-        const win::UniqueHandle process(info.hProcess);  // not waited for, so closed at once
+        const UniqueHandle process(info.hProcess);  // not waited for, so closed at once
         if (opened) return ERROR_SUCCESS;
         return error != ERROR_SUCCESS ? error : ERROR_GEN_FAILURE;  // never a failure that reads as success
     }
@@ -41,7 +41,7 @@ class SystemLauncher : public UrlLauncher {
         PROCESS_INFORMATION process{};
         if (CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                            folder.c_str(), &startup, &process)) {
-            const win::UniqueHandle thread(process.hThread), owned(process.hProcess);
+            const UniqueHandle thread(process.hThread), owned(process.hProcess);
         }
     }
 };
@@ -62,8 +62,7 @@ bool TRzURLLabel::Create(HWND parent, int x, int y, int w, int h, std::string_vi
     if (!Label::Create(parent, x, y, w, h, caption, SS_NOTIFY)) {
         return false;
     }
-    font_ =
-        win::MakeFont({.face = L"Verdana", .height = -MulDiv(11, win::ScreenDpi(), 96), .underline = true});
+    font_ = MakeFont({.face = L"Verdana", .height = -MulDiv(11, ScreenDpi(), 96), .underline = true});
     SetFont(font_.get());
     return true;
 }
@@ -92,7 +91,7 @@ void TRzURLLabel::Click() {
     if (onClick) onClick();
     const std::string target = UrlTarget(url_, Text());
     if (target.empty()) return;
-    const DWORD error = launcher_.Open(win::Widen(target));
+    const DWORD error = launcher_.Open(Widen(target));
     if (error == ERROR_SUCCESS) {
         SetVisited(true);
     } else if (IsHtmTarget(target)) {
@@ -117,4 +116,4 @@ LRESULT TRzURLLabel::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
     return Label::SubclassMessage(msg, wp, lp);
 }
 
-}  // namespace vemora
+}  // namespace vemora::win

@@ -13,7 +13,7 @@
 #include "shell/win/windows_namespace.h"
 #include "support/test_dir.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 class SelectFolderWin : public testing::Test {
@@ -25,7 +25,7 @@ class SelectFolderWin : public testing::Test {
                TVIS_EXPANDED;
     }
 
-    ComScope com;
+    win::ComScope com;
     WindowsNamespace& ns = SystemNamespace();
     TRzSelectFolderDialog dialog{ns};
 };
@@ -276,4 +276,4 @@ TEST_F(SelectFolderWin, LookReachesTheTreeAndTheButtons) {
 }
 
 }  // namespace
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

@@ -11,7 +11,7 @@
 #include "win/controls/basic_controls.h"
 #include "win/handles.h"
 
-namespace vemora {
+namespace vemora::win {
 
 // Opens a label's target; behind an interface so tests can record and answer.
 struct UrlLauncher {
@@ -24,7 +24,7 @@ struct UrlLauncher {
 
 UrlLauncher& SystemUrlLauncher();  // ShellExecuteExW and rundll32
 
-class TRzURLLabel : public win::Label {
+class TRzURLLabel : public Label {
   public:
     explicit TRzURLLabel(UrlLauncher& launcher = SystemUrlLauncher());
 
@@ -60,7 +60,7 @@ class TRzURLLabel : public win::Label {
     bool visited_ = false;
     COLORREF visitedColor_ = RGB(0x80, 0x00, 0x80);
     COLORREF unvisitedColor_;
-    win::UniqueFont font_;
+    UniqueFont font_;
 };
 
-}  // namespace vemora
+}  // namespace vemora::win

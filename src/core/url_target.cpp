@@ -1,4 +1,4 @@
-#include "tray/url_target.h"
+#include "core/url_target.h"
 
 namespace vemora {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/list_sort.h"
+#include "list/list_sort.h"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-namespace vemora::shell {
+namespace vemora::list {
 namespace {
 
 using testing::ElementsAreArray;
@@ -180,4 +180,4 @@ TEST(RowOrder, RowsAfterASortFollowUnsortedAndDroppingKeepsTheOrder) {
 }
 
 }  // namespace
-}  // namespace vemora::shell
+}  // namespace vemora::list

@@ -1,9 +1,9 @@
-#include "shell/list_rules.h"
+#include "list/list_rules.h"
 
 #include <algorithm>
 #include <numeric>
 
-namespace vemora::shell {
+namespace vemora::list {
 
 std::optional<int> ResizeLastColumn(const FillInput& in) {
     if (in.columnWidths.empty()) return std::nullopt;
@@ -79,4 +79,4 @@ unsigned ListBackground::For(bool enabled, bool focused) const {
     return focused ? focus_ : normal_;
 }
 
-}  // namespace vemora::shell
+}  // namespace vemora::list

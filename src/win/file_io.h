@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/change_recorder.h"
 #include "win/handles.h"
 
-namespace vemora {
+namespace vemora::win {
 
 DWORD CreateDirectoryTree(const std::wstring& path);
 DWORD AppendToFile(const std::wstring& path, std::string_view bytes);  // creates the file when missing
@@ -31,18 +30,15 @@ class FileReplacement {
   private:
     std::wstring path_;
     std::wstring temporary_;  // removed unless it became the file
-    win::UniqueFile file_;
+    UniqueFile file_;
     DWORD error_ = 0;
 };
 
 DWORD ReadFileContents(const std::wstring& path, std::string& bytes);
 bool DirectoryExists(const std::wstring& path);
 
-// What is at the path now: the type test of a change whose entry the recorder has not seen.
-ProbeResult ProbeEntry(const std::wstring& path);
-
 // The long form of a path whose parts may be short (8.3) names; the path itself when the
 // system cannot tell (it does not exist).
 std::wstring LongPathName(const std::wstring& path);
 
-}  // namespace vemora
+}  // namespace vemora::win

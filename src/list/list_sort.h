@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vemora::shell {
+namespace vemora::list {
 
 enum class SortDirection { kAscending, kDescending };
 
@@ -65,4 +65,4 @@ class RowOrder {
     std::vector<uint32_t> sorted_;
 };
 
-}  // namespace vemora::shell
+}  // namespace vemora::list

@@ -1,10 +1,10 @@
-#include "shell/list_rules.h"
+#include "list/list_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-namespace vemora::shell {
+namespace vemora::list {
 namespace {
 
 TEST(ResizeLastColumn, FillsTheRestOrKeepsTheWidth) {
@@ -140,4 +140,4 @@ TEST(ListBackground, FollowsStateAndTheNormalColour) {
 }
 
 }  // namespace
-}  // namespace vemora::shell
+}  // namespace vemora::list

@@ -1,9 +1,9 @@
-#include "shell/list_sort.h"
+#include "list/list_sort.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace vemora::shell {
+namespace vemora::list {
 namespace {
 
 inline unsigned char Fold(unsigned char c) {
@@ -168,4 +168,4 @@ size_t RowOrder::ShownIndex(size_t storeIndex) const {
     return static_cast<size_t>(std::find(sorted_.begin(), sorted_.end(), storeIndex) - sorted_.begin());
 }
 
-}  // namespace vemora::shell
+}  // namespace vemora::list

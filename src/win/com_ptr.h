@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace vemora::shell::win {
+namespace vemora::win {
 
 template <typename T>
 class ComPtr {
@@ -72,4 +72,4 @@ class ComScope {
     bool ok_;
 };
 
-}  // namespace vemora::shell::win
+}  // namespace vemora::win

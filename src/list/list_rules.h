@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-namespace vemora::shell {
+namespace vemora::list {
 
 // The last column's new width, or none when it keeps its width: the others already take
 // the available width. The scroll bar is reserved when the list has no rows (or is
@@ -92,4 +92,4 @@ class ListBackground {
     unsigned normal_, focus_, disabled_;
 };
 
-}  // namespace vemora::shell
+}  // namespace vemora::list

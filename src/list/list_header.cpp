@@ -1,8 +1,8 @@
-#include "shell/list_header.h"
+#include "list/list_header.h"
 
 #include <algorithm>
 
-namespace vemora::shell {
+namespace vemora::list {
 
 ListRect HeaderContentRect(const ListRect& item) {
     return {item.left + 2 + 4, item.top + 2, item.right - 2 - 4, item.bottom - 2};
@@ -87,4 +87,4 @@ HeaderItemLayout LayOutHeaderItem(const HeaderItemInput& in) {
     return out;
 }
 
-}  // namespace vemora::shell
+}  // namespace vemora::list

@@ -19,7 +19,7 @@
 #include "win/text.h"
 #include "win/window.h"
 
-namespace vemora::shell::win {
+namespace vemora::shell {
 namespace {
 
 bool CriticalErrorsOff() {
@@ -76,7 +76,7 @@ class ShellTreeWin : public testing::Test {
         return nullptr;
     }
 
-    ComScope com;
+    win::ComScope com;
     WindowsNamespace& ns = SystemNamespace();
     Host host;
     TRzShellTree tree{ns};
@@ -348,4 +348,4 @@ TEST_F(ShellTreeWin, WheelNotchScrollsLinesOrOnePage) {
 }
 
 }  // namespace
-}  // namespace vemora::shell::win
+}  // namespace vemora::shell

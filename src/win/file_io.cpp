@@ -1,11 +1,11 @@
-#include "app/win/file_io.h"
+#include "win/file_io.h"
 
 #include <algorithm>
 
 #include "win/fs_redirection.h"
 #include "win/handles.h"
 
-namespace vemora {
+namespace vemora::win {
 
 bool DirectoryExists(const std::wstring& path) {
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -36,8 +36,8 @@ DWORD WriteAll(HANDLE file, std::string_view bytes) {
 }
 
 DWORD WriteFileWith(const std::wstring& path, DWORD access, DWORD disposition, std::string_view bytes) {
-    win::UniqueFile file(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file(CreateFileW(path.c_str(), access, FILE_SHARE_READ, nullptr, disposition,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return GetLastError();
     if (const DWORD error = WriteAll(file.get(), bytes)) return error;
     return CloseHandle(file.release()) ? 0 : GetLastError();
@@ -101,8 +101,8 @@ DWORD FileReplacement::Close() {
 }
 
 DWORD ReadFileContents(const std::wstring& path, std::string& bytes) {
-    win::UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return GetLastError();
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size)) return GetLastError();
@@ -122,15 +122,6 @@ DWORD ReadFileContents(const std::wstring& path, std::string& bytes) {
     return 0;
 }
 
-ProbeResult ProbeEntry(const std::wstring& path) {
-    // The attributes alone, without a directory search: Wine scans the whole directory for a
-    // search, which costs a large directory dearly.
-    const win::ScopedRedirectionOff redirectionOff(path);  // the watched folder, not SysWOW64
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return ProbeResult::kMissing;
-    return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? ProbeResult::kDirectory : ProbeResult::kFile;
-}
-
 std::wstring LongPathName(const std::wstring& path) {
     const DWORD n = GetLongPathNameW(path.c_str(), nullptr, 0);
     if (n == 0) return path;
@@ -141,4 +132,4 @@ std::wstring LongPathName(const std::wstring& path) {
     return longPath;
 }
 
-}  // namespace vemora
+}  // namespace vemora::win

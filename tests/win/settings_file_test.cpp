@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "app/event_paths.h"
-#include "app/win/local_clock.h"
 #include "support/form_fixture.h"
+#include "win/local_clock.h"
 #include "win/text.h"
 
 namespace vemora::test {

@@ -1,8 +1,8 @@
-#include "shell/list_header.h"
+#include "list/list_header.h"
 
 #include <gtest/gtest.h>
 
-namespace vemora::shell {
+namespace vemora::list {
 namespace {
 
 using Mode = HeaderSortDisplayMode;
@@ -115,4 +115,4 @@ TEST(HeaderGeometry, NarrowColumnsAndImages) {
 }
 
 }  // namespace
-}  // namespace vemora::shell
+}  // namespace vemora::list

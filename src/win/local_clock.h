@@ -4,7 +4,7 @@
 
 #include "core/local_time.h"
 
-namespace vemora {
+namespace vemora::win {
 
 inline LocalTime LocalNow() {
     SYSTEMTIME now{};
@@ -37,4 +37,4 @@ inline int UtcOffsetMinutes(const LocalTime& t) {
     return static_cast<int>((ticks(localFile) - ticks(utcFile)) / 600'000'000LL);
 }
 
-}  // namespace vemora
+}  // namespace vemora::win

@@ -10,15 +10,15 @@
 #include <functional>
 #include <string>
 
-#include "shell/list_header.h"
-#include "shell/list_rules.h"
-#include "shell/list_sort.h"
+#include "list/list_header.h"
+#include "list/list_rules.h"
+#include "list/list_sort.h"
 #include "win/controls/popup_menu.h"
 #include "win/controls/virtual_list_view.h"
 #include "win/handles.h"
 #include "win/theme_api.h"
 
-namespace vemora::shell {
+namespace vemora::list {
 
 class TRzCustomListView : public win::VirtualListView {
   public:
@@ -32,16 +32,16 @@ class TRzCustomListView : public win::VirtualListView {
     void ResizeLastColumn();
 
     int SortColumn() const { return sortColumn_; }
-    shell::SortDirection SortDirection() const { return sortDirection_; }
+    list::SortDirection SortDirection() const { return sortDirection_; }
     void SetSortColumn(int column);
-    void SetSortDirection(shell::SortDirection direction);
+    void SetSortDirection(list::SortDirection direction);
 
     bool AlphaSortAll() const { return alphaSortAll_; }
     void SetAlphaSortAll(bool on) { alphaSortAll_ = on; }
     bool FillLastColumn() const { return fillLastColumn_; }
     void SetFillLastColumn(bool on);
-    shell::HeaderSortDisplayMode HeaderSortDisplayMode() const { return displayMode_; }
-    void SetHeaderSortDisplayMode(shell::HeaderSortDisplayMode mode);
+    list::HeaderSortDisplayMode HeaderSortDisplayMode() const { return displayMode_; }
+    void SetHeaderSortDisplayMode(list::HeaderSortDisplayMode mode);
     bool HeaderDefaultDrawing() const { return headerDefaultDrawing_; }
     void SetHeaderDefaultDrawing(bool on);
     void SetColor(COLORREF color);  // the normal background
@@ -57,7 +57,7 @@ class TRzCustomListView : public win::VirtualListView {
     // shown now, so the selection stays on it. Runs on a helper thread while the list's
     // thread waits (showing the wait cursor once that takes longer than half a second), so
     // it must not call into windows.
-    std::function<int(int column, shell::SortDirection direction, int keepRow)> onSortRows;
+    std::function<int(int column, list::SortDirection direction, int keepRow)> onSortRows;
     std::function<void(int column)> onColumnClick;
     // Chooses the menu for the focused item (-1: none) at a screen point; preset to PopupMenu.
     std::function<void(int item, POINT screen, win::PopupMenu*& menu)> onItemContextMenu;
@@ -119,11 +119,11 @@ class TRzCustomListView : public win::VirtualListView {
 
     HeaderSortToggle toggle_;
     int sortColumn_ = -1;
-    shell::SortDirection sortDirection_ = shell::SortDirection::kAscending;
+    list::SortDirection sortDirection_ = list::SortDirection::kAscending;
     bool alphaSortAll_ = false;
     bool fillLastColumn_ = true;
     bool headerDefaultDrawing_ = true;
-    shell::HeaderSortDisplayMode displayMode_ = shell::HeaderSortDisplayMode::hsdmRightOfText;
+    list::HeaderSortDisplayMode displayMode_ = list::HeaderSortDisplayMode::hsdmRightOfText;
     ListBackground background_;
     int selectedItem_ = -1;  // the one selected row, as the list view last reported it
     bool menuShownForClick_ = false;
@@ -149,4 +149,4 @@ void RunShowingWaitCursor(const std::function<void()>& work, DWORD waitAfterMs =
 // Whether common controls can owner-draw the header as this list does (4.70 and later).
 bool HeaderOwnerDrawSupported();
 
-}  // namespace vemora::shell
+}  // namespace vemora::list

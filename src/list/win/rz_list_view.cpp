@@ -1,4 +1,4 @@
-#include "shell/win/rz_list_view.h"
+#include "list/win/rz_list_view.h"
 
 #include <commctrl.h>
 #include <shlwapi.h>
@@ -12,7 +12,7 @@
 
 #include "win/text.h"
 
-namespace vemora::shell {
+namespace vemora::list {
 namespace {
 
 constexpr UINT_PTR kHeaderSubclassId = 0x525A48;
@@ -146,7 +146,7 @@ void TRzCustomListView::SetSortColumn(int column) {
     InvalidateHeaderItem(column);
 }
 
-void TRzCustomListView::SetSortDirection(shell::SortDirection direction) {
+void TRzCustomListView::SetSortDirection(list::SortDirection direction) {
     if (direction == sortDirection_) return;
     sortDirection_ = direction;
     MarkHeaderItems();
@@ -158,7 +158,7 @@ void TRzCustomListView::SetFillLastColumn(bool on) {
     ResizeLastColumn();
 }
 
-void TRzCustomListView::SetHeaderSortDisplayMode(shell::HeaderSortDisplayMode mode) {
+void TRzCustomListView::SetHeaderSortDisplayMode(list::HeaderSortDisplayMode mode) {
     displayMode_ = HeaderOwnerDrawSupported() ? mode : HeaderSortDisplayMode::hsdmNone;
     MarkHeaderItems();
     InvalidateRect(Header(), nullptr, TRUE);
@@ -275,7 +275,7 @@ void TRzCustomListView::ResizeLastColumn() {
     RECT client{};
     GetClientRect(hwnd(), &client);
     const std::optional<int> width =
-        shell::ResizeLastColumn({widths, client.right, GetSystemMetrics(SM_CXVSCROLL), RowCount() == 0});
+        list::ResizeLastColumn({widths, client.right, GetSystemMetrics(SM_CXVSCROLL), RowCount() == 0});
     if (width) ListView_SetColumnWidth(hwnd(), count - 1, *width);
 }
 
@@ -698,4 +698,4 @@ LRESULT TRzCustomListView::HeaderMessage(HWND header, UINT msg, WPARAM wp, LPARA
     return DefSubclassProc(header, msg, wp, lp);
 }
 
-}  // namespace vemora::shell
+}  // namespace vemora::list

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "shell/list_sort.h"
+#include "list/list_sort.h"
 
-namespace vemora::shell {
+namespace vemora::list {
 
 enum class HeaderSortDisplayMode { hsdmNone, hsdmLeftAlign, hsdmRightOfText, hsdmRightAlign };
 enum class ColumnAlignment { kLeft, kRight, kCenter };
@@ -48,4 +48,4 @@ struct HeaderItemLayout {
 };
 HeaderItemLayout LayOutHeaderItem(const HeaderItemInput& in);
 
-}  // namespace vemora::shell
+}  // namespace vemora::list
