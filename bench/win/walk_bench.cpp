@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/tree_snapshot.h"
+#include "app/win/directory_watch.h"
 #include "app/win/tree_walk.h"
 #include "win/handles.h"
 #include "win/text.h"
@@ -83,6 +84,33 @@ int WalkBench(const std::wstring& root) {
                walk / bare, snap, double(snapshot.MemoryBytes()) / std::max<size_t>(snapshot.size(), 1));
     }
     CancelIoEx(dir.get(), &overlapped);
+    return 0;
+}
+
+int WalkStopBench(const std::wstring& root, double walkSeconds) {
+    printf("%6s %10s %14s %10s %10s %9s\n", "round", "start-s", "entries-listed", "walked-s", "stop-s",
+           "walking");
+    for (int round = 1; round <= 3; ++round) {
+        DirectoryWatch watch(nullptr, WM_APP);
+        watch.Seam().wine = true;
+        std::atomic<size_t> entries{0};  // the walk counts its folders only once it ends
+        watch.Seam().onWalkEntry = [&] { ++entries; };
+        auto start = std::chrono::steady_clock::now();
+        if (watch.Start(root, FILE_NOTIFY_CHANGE_FILE_NAME, true).stage !=
+            DirectoryWatch::StartResult::kStarted) {
+            fprintf(stderr, "walkstop: the watch did not start\n");
+            return 1;
+        }
+        const double started = SecondsSince(start);
+        while (SecondsSince(start) < walkSeconds) Sleep(10);
+        const size_t opened = entries;
+        const bool walking = watch.Walking();
+        const double walked = SecondsSince(start);
+        start = std::chrono::steady_clock::now();
+        watch.Stop();
+        printf("%6d %10.3f %14zu %10.3f %10.3f %9s\n", round, started, opened, walked, SecondsSince(start),
+               walking ? "yes" : "no");
+    }
     return 0;
 }
 

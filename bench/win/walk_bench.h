@@ -9,4 +9,8 @@ namespace vemora::bench {
 
 int WalkBench(const std::wstring& root);
 
+// vemora_win_bench walkstop DIR [SECONDS]: Stop of a subtree watch (as under Wine) SECONDS (2)
+// into the walk of DIR, timed beside Start.
+int WalkStopBench(const std::wstring& root, double walkSeconds);
+
 }  // namespace vemora::bench

@@ -70,6 +70,11 @@ struct ImageListTraits {
     static bool IsValid(HIMAGELIST h) { return h != nullptr; }
     static void Close(HIMAGELIST h) { ImageList_Destroy(h); }
 };
+struct DeviceNotifyTraits {
+    static HDEVNOTIFY Invalid() { return nullptr; }
+    static bool IsValid(HDEVNOTIFY h) { return h != nullptr; }
+    static void Close(HDEVNOTIFY h) { UnregisterDeviceNotification(h); }
+};
 struct ModuleTraits {
     static HMODULE Invalid() { return nullptr; }
     static bool IsValid(HMODULE h) { return h != nullptr; }
@@ -78,6 +83,7 @@ struct ModuleTraits {
 
 using UniqueHandle = UniqueResource<HANDLE, KernelHandleTraits>;
 using UniqueFile = UniqueResource<HANDLE, FileHandleTraits>;
+using UniqueDeviceNotify = UniqueResource<HDEVNOTIFY, DeviceNotifyTraits>;
 using UniqueFind = UniqueResource<HANDLE, FindHandleTraits>;
 using UniqueFont = UniqueResource<HFONT, GdiObjectTraits<HFONT>>;
 using UniqueBitmap = UniqueResource<HBITMAP, GdiObjectTraits<HBITMAP>>;

@@ -1,5 +1,7 @@
 #include "app/win/directory_watch.h"
 
+#include <dbt.h>
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -43,8 +45,9 @@ DirectoryWatch::StartResult DirectoryWatch::Start(const std::wstring& path, DWOR
     Stop();
     path_ = path;
     watchSubtree_ = watchSubtree;
-    dirHandle_ = OpenDirectory();
-    if (!dirHandle_) return {StartResult::kOpenFailed, GetLastError()};
+    win::UniqueFile dir = OpenDirectory();
+    if (!dir) return {StartResult::kOpenFailed, GetLastError()};
+    AdoptHandle(std::move(dir));
     dirSubtree_ = watchSubtree;
     BY_HANDLE_FILE_INFORMATION identity{};
     identity_.reset();
@@ -52,6 +55,7 @@ DirectoryWatch::StartResult DirectoryWatch::Start(const std::wstring& path, DWOR
     folderCheckedAt_ = GetTickCount64();
     folderGone_ = false;
     port_.reset(CreateIoCompletionPort(dirHandle_.get(), nullptr, CompletionKey(), 0));
+    reconnecting_ = false;
     if (!readDone_) readDone_.reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
     notifyFilter_ = filter;
     nextFilter_ = filter;
@@ -66,7 +70,7 @@ DirectoryWatch::StartResult DirectoryWatch::Start(const std::wstring& path, DWOR
     if (!port_ || !readDone_ || !IssueRead()) {
         const DWORD error = GetLastError();
         walker_.reset();
-        dirHandle_.reset();
+        AdoptHandle({});
         port_.reset();
         return {StartResult::kReadFailed, error};
     }
@@ -112,13 +116,41 @@ ULONG_PTR DirectoryWatch::CompletionKey() const {
     return reinterpret_cast<ULONG_PTR>(this);  // never the stop key
 }
 
+// Makes dir the handle the watch reads (none: closes it), tied to the completion port once
+// there is one and registered for the events of its volume, so that a drive about to be
+// removed is let go.
+bool DirectoryWatch::AdoptHandle(win::UniqueFile dir) {
+    if (dir && port_ && !CreateIoCompletionPort(dir.get(), port_.get(), CompletionKey(), 0)) return false;
+    win::UniqueDeviceNotify notify;
+    if (dir) {
+        DEV_BROADCAST_HANDLE filter{};
+        filter.dbch_size = sizeof filter;
+        filter.dbch_devicetype = DBT_DEVTYP_HANDLE;
+        filter.dbch_handle = dir.get();
+        // Without it (a window that is gone, a system that refuses) the watch still works; it
+        // only cannot let go of a drive before removal.
+        notify.reset(RegisterDeviceNotificationW(window_, &filter, DEVICE_NOTIFY_WINDOW_HANDLE));
+    }
+    watchedHandle_ = dir.get();
+    deviceNotifyId_ = notify.get();
+    deviceNotify_ = std::move(notify);
+    dirHandle_ = std::move(dir);
+    return true;
+}
+
+bool DirectoryWatch::IsDeviceEventFor(LPARAM lp) const {
+    const auto* header = reinterpret_cast<const DEV_BROADCAST_HDR*>(lp);
+    if (!header || header->dbch_devicetype != DBT_DEVTYP_HANDLE || !watchedHandle_) return false;
+    const auto* event = reinterpret_cast<const DEV_BROADCAST_HANDLE*>(header);
+    const HDEVNOTIFY notify = deviceNotifyId_;
+    return event->dbch_handle == watchedHandle_ || (notify && event->dbch_hdevnotify == notify);
+}
+
 // Wine takes the subtree flag and the filter from a handle's first read only, so a changed
 // box gets a fresh handle; no read is pending on the old one when it closes.
 bool DirectoryWatch::ApplyReadOptions(bool subtree, DWORD filter) {
     if (subtree == dirSubtree_ && filter == notifyFilter_) return true;
-    win::UniqueFile dir = OpenDirectory();
-    if (!dir || !CreateIoCompletionPort(dir.get(), port_.get(), CompletionKey(), 0)) return false;
-    dirHandle_ = std::move(dir);
+    if (!AdoptHandle(OpenDirectory())) return false;
     dirSubtree_ = subtree;
     notifyFilter_ = filter;
     walkTree_ = subtree;
@@ -186,8 +218,8 @@ void DirectoryWatch::WalkAddedFolders(const Batch& batch) {
     }
 }
 
-void DirectoryWatch::Push(Batch batch) {
-    StampedBatch stamped{std::move(batch), clock_(), extended_};
+void DirectoryWatch::Push(Batch batch, bool reconnected) {
+    StampedBatch stamped{std::move(batch), clock_(), extended_, reconnected};
     bool post = false;
     {
         std::lock_guard lock(mutex_);
@@ -242,6 +274,82 @@ bool DirectoryWatch::FailIfFolderGone(DWORD reason) {
     return true;
 }
 
+// After a failure of the read: true when the watch goes on, which only a lost network folder
+// that came back allows; otherwise the failure, or the folder's absence, is told.
+bool DirectoryWatch::GoOnAfter(DWORD error) {
+    // Windows ends the read of a removed folder with a plain refusal; the folder's absence
+    // is the better reason to tell.
+    const DWORD reason = IsNetworkError(error) ? error : CheckFolderNow();
+    if (reason == 0) {
+        Fail(error);
+        return false;
+    }
+    return GoOnAfterCheck(reason);
+}
+
+// The same after a check of the folder found reason (0: the folder is there).
+bool DirectoryWatch::GoOnAfterCheck(DWORD reason) {
+    if (reason == 0) return true;
+    if (IsNetworkError(reason)) return Reconnect(reason);
+    FailIfFolderGone(reason);
+    return false;
+}
+
+// The share of the watched folder went away: tries to get it back on a growing schedule,
+// waking at once for Stop. True when the read is armed again; false when Stop came or the
+// schedule gave up (the folder then counts as gone).
+bool DirectoryWatch::Reconnect(DWORD error) {
+    EndPendingRead();
+    reconnecting_ = true;
+    Notify();  // the window says so
+    const ULONGLONG lostAt = GetTickCount64();
+    bool stopped = false;
+    for (uint32_t attempt = 0;; ++attempt) {
+        const std::optional<uint32_t> delay = seam_.reconnect.NextDelay(attempt, GetTickCount64() - lostAt);
+        if (!delay) break;
+        if (StopArrives(*delay)) {
+            stopped = true;
+            break;
+        }
+        error = Reopen();
+        if (error == 0) {
+            reconnecting_ = false;
+            Push({}, true);  // what changed meanwhile was not seen
+            return true;
+        }
+        if (!IsNetworkError(error)) break;  // back, but the folder is not: gone
+    }
+    reconnecting_ = false;
+    if (!stopped) FailIfFolderGone(error);
+    return false;
+}
+
+// A fresh handle on the folder (the old one belongs to the lost session), the same folder as
+// at Start, and a read issued on it; the reason when any of that fails.
+DWORD DirectoryWatch::Reopen() {
+    if (const DWORD planted = seam_.reopenError.load()) return planted;
+    win::UniqueFile dir = OpenDirectory();
+    if (!dir || !AdoptHandle(std::move(dir))) return GetLastError();
+    if (const DWORD moved = CheckFolderNow()) return moved;
+    walkTree_ = dirSubtree_;  // under Wine, the new handle's subtree is opened again
+    return Holding() || IssueRead() ? 0 : GetLastError();
+}
+
+// Waits waitMs on the port; true when Stop's packet came meanwhile.
+bool DirectoryWatch::StopArrives(DWORD waitMs) {
+    const ULONGLONG until = GetTickCount64() + waitMs;
+    for (ULONGLONG now = GetTickCount64(); now < until; now = GetTickCount64()) {
+        DWORD bytes = 0;
+        ULONG_PTR key = ~kStopKey;
+        OVERLAPPED* overlapped = nullptr;
+        const BOOL ok = GetQueuedCompletionStatus(port_.get(), &bytes, &key, &overlapped, DWORD(until - now));
+        if (!ok && !overlapped) return false;  // the time is up (or the port failed: try now)
+        if (key == kStopKey) return true;
+        // A resume packet: Reopen finds the queue's state itself.
+    }
+    return false;
+}
+
 bool DirectoryWatch::HasCompleted() {
     std::lock_guard lock(mutex_);
     return !completed_.empty();
@@ -278,7 +386,7 @@ void TWaitThread::Run() {
         OVERLAPPED* overlapped = nullptr;
         const BOOL ok = w.WaitForCompletion(bytes, key, overlapped);
         if (!ok && !overlapped && GetLastError() == WAIT_TIMEOUT) {
-            if (w.FailIfFolderGone(w.CheckFolder())) return;
+            if (!w.GoOnAfterCheck(w.CheckFolder())) return;
             continue;
         }
         if (!ok && !overlapped) {  // the wait itself failed: no packet, nothing more will come
@@ -293,10 +401,7 @@ void TWaitThread::Run() {
             return;
         }
         if (key == w.ResumeKey()) {  // the window has caught up
-            if (!w.IssueRead()) {
-                w.Fail(GetLastError());
-                return;
-            }
+            if (!w.IssueRead() && !w.GoOnAfter(GetLastError())) return;
             continue;
         }
         w.readPending_ = false;
@@ -306,10 +411,8 @@ void TWaitThread::Run() {
             // on purpose, and it does so once the worker has gone.
             const DWORD error = GetLastError();
             if (error != ERROR_NOTIFY_ENUM_DIR) {
-                // Windows ends the read of a removed folder with a plain refusal; the folder's
-                // absence is the better reason to tell.
-                if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(error);
-                return;
+                if (!w.GoOnAfter(error)) return;
+                continue;  // reconnected, with the read issued again
             }
         } else {
             if (w.onCompletion_) w.onCompletion_();
@@ -318,11 +421,7 @@ void TWaitThread::Run() {
         const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
         if (w.walker_ && w.dirSubtree_) w.WalkAddedFolders(batch);
         w.Push(std::move(batch));
-        if (readError) {
-            if (!w.FailIfFolderGone(w.CheckFolderNow())) w.Fail(readError);
-            return;
-        }
-        if (w.FailIfFolderGone(w.CheckFolder())) return;
+        if (readError ? !w.GoOnAfter(readError) : !w.GoOnAfterCheck(w.CheckFolder())) return;
     }
 }
 
@@ -349,8 +448,9 @@ void DirectoryWatch::Stop() {
     }
     EndPendingRead();  // one the worker left when its own failure ended it
     walker_.reset();
-    dirHandle_.reset();
+    AdoptHandle({});  // the device notification goes with the handle
     port_.reset();
+    reconnecting_ = false;
 }
 
 }  // namespace vemora

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/reconnect.h"
 #include "app/win/subtree_walker.h"
 #include "core/local_time.h"
 #include "win/handles.h"
@@ -61,6 +62,9 @@ class DirectoryWatch {
         Batch records;
         LocalTime arrived;
         bool extended = false;  // the records carry the entries' attributes
+        // Empty, after the watch got its lost network folder back: like an overflow, what
+        // changed while it was away was not reported.
+        bool reconnected = false;
     };
     struct StartResult {
         enum Stage { kStarted, kOpenFailed, kReadFailed } stage;
@@ -104,6 +108,17 @@ class DirectoryWatch {
     bool FolderGone() const { return folderGone_; }
     static constexpr DWORD kFolderCheckMs = 1000;
 
+    // True while the worker tries to get back a network folder whose share went away. When
+    // the folder answers again it re-arms the read and hands over an empty batch marked
+    // reconnected (the tree may have changed unseen); when the schedule gives up, the watch
+    // ends as for a folder that is gone.
+    bool Reconnecting() const { return reconnecting_; }
+
+    // For WM_DEVICECHANGE: true when the event's DEV_BROADCAST_HDR is about the watched
+    // folder's handle (its volume is about to go, or went). The window then stops the watch
+    // before it answers, so the open handle does not hold the drive.
+    bool IsDeviceEventFor(LPARAM lp) const;
+
     // For tests only: a smaller buffer (at most kBufferSize), so a handful of files overflows
     // it, and errors planted into the worker's next system calls, so a test can end a watch
     // the way Windows does. Each planted error is used once; 0 leaves the system's answer.
@@ -116,11 +131,18 @@ class DirectoryWatch {
         std::atomic<size_t> queueBound{kQueueBound};
         std::optional<bool> wine;           // set before Start: the platform the watch believes it runs on
         std::function<void()> onWalkEntry;  // runs on the subtree walk's thread at every entry
+        std::atomic<DWORD> reopenError{0};  // while set, each try to get a lost folder back fails with it
+        ReconnectSchedule reconnect;        // set before Start
     };
     TestSeam& Seam() { return seam_; }
 
     // Under Wine, the folders of a subtree watch opened so far by the background walk; and
     // whether it still has folders to open.
+    // The handle the watch reads and its device notification (null when the system refused
+    // one), as a WM_DEVICECHANGE about them carries them.
+    HANDLE WatchedHandle() const { return watchedHandle_; }
+    HDEVNOTIFY DeviceNotification() const { return deviceNotifyId_; }
+
     size_t FoldersOpened() const { return walker_ ? walker_->FoldersOpened() : 0; }
     bool Walking() const { return walker_ && walker_->Busy(); }
 
@@ -131,16 +153,22 @@ class DirectoryWatch {
     ULONG_PTR CompletionKey() const;
     ULONG_PTR ResumeKey() const { return CompletionKey() + 1; }
     bool Holding();  // the queue has reached its bound: the worker waits to be resumed
+    bool AdoptHandle(win::UniqueFile dir);
     bool ApplyReadOptions(bool subtree, DWORD filter);
     bool IssueRead();
     BOOL WaitForCompletion(DWORD& bytes, ULONG_PTR& key, OVERLAPPED*& overlapped);
     void EndPendingRead();
     Batch CopyBuffer(DWORD bytes) const;
-    void Push(Batch batch);
+    void Push(Batch batch, bool reconnected = false);
     void WalkAddedFolders(const Batch& batch);
     DWORD CheckFolder();
     DWORD CheckFolderNow();
     bool FailIfFolderGone(DWORD reason);
+    bool GoOnAfter(DWORD error);
+    bool GoOnAfterCheck(DWORD reason);
+    bool Reconnect(DWORD error);
+    DWORD Reopen();
+    bool StopArrives(DWORD waitMs);
     void Fail(DWORD error) noexcept;
     void Notify() noexcept;
 
@@ -150,8 +178,12 @@ class DirectoryWatch {
     const std::function<LocalTime()> clock_;
 
     std::wstring path_;
-    win::UniqueFile dirHandle_;                           // FDirHandle
-    bool dirSubtree_ = false;                             // the subtree flag of dirHandle_'s reads
+    win::UniqueFile dirHandle_;                        // FDirHandle
+    bool dirSubtree_ = false;                          // the subtree flag of dirHandle_'s reads
+    win::UniqueDeviceNotify deviceNotify_;             // for dirHandle_
+    std::atomic<HANDLE> watchedHandle_{nullptr};       // dirHandle_, for the window's thread
+    std::atomic<HDEVNOTIFY> deviceNotifyId_{nullptr};  // deviceNotify_, for the window's thread
+    std::atomic<bool> reconnecting_{false};
     std::optional<BY_HANDLE_FILE_INFORMATION> identity_;  // the watched folder's, from Start
     ULONGLONG folderCheckedAt_ = 0;
     std::atomic<bool> folderGone_{false};

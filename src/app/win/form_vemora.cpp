@@ -1,6 +1,10 @@
 // Creation, layout and the window-level commands of the main window.
 #include "app/win/form_vemora.h"
 
+#include <dbt.h>
+
+#include <utility>
+
 #include "app/win/app_info.h"
 #include "app/win/resource.h"
 #include "core/version_tag.h"
@@ -413,6 +417,15 @@ LRESULT TFormVemora::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             // The frame has passed the change on to the controls; some took a new size.
             if (AppStatusBar.hwnd()) LayOut();
             break;
+        case WM_DEVICECHANGE:
+            if ((wp == DBT_DEVICEQUERYREMOVE || wp == DBT_DEVICEREMOVECOMPLETE) && Watching() &&
+                watch_->IsDeviceEventFor(lp)) {
+                WatchedDriveRemoved(wp == DBT_DEVICEQUERYREMOVE);
+            }
+            return TRUE;  // nothing here holds a removal up
+        case kShowDeferredError:
+            if (!deferredError_.empty()) ShowError(std::exchange(deferredError_, {}));
+            return 0;
         case WM_COPYDATA:
             return WMCopyData(*reinterpret_cast<const COPYDATASTRUCT*>(lp));
         case WM_HOTKEY:

@@ -78,6 +78,8 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     // One completed read, as the worker hands it over; empty: changes were lost.
     void RecordBatch(const std::vector<std::byte>& batch, RecordFormat format = RecordFormat::kBasic);
     void WatchFailed(DWORD error);  // a later read was refused
+    // WM_DEVICECHANGE about the watched folder's drive: removal asked for, or done.
+    void WatchedDriveRemoved(bool queried);
     void ClearItemClick();
     void MemoPopupMenuPopup();
     void SaveItemClick();
@@ -165,7 +167,12 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     // a high-DPI display Windows scales the window as one picture.
     static constexpr int kClientWidth = 585;
     static constexpr int kClientHeight = 410;
-    enum : UINT { kWatchCompleted = WM_APP + 1, kTerminate = WM_APP + 2, kShowRows = WM_APP + 3 };
+    enum : UINT {
+        kWatchCompleted = WM_APP + 1,
+        kTerminate = WM_APP + 2,
+        kShowRows = WM_APP + 3,
+        kShowDeferredError = WM_APP + 4,
+    };
     static constexpr UINT_PTR kRecordTimer = 1;
     static constexpr UINT_PTR kShowRowsTimer = 2;
 
@@ -281,6 +288,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     ULONGLONG rowsInterval_ = kShowRowsMinIntervalMs;  // before the next update (row_pace.h)
     uint64_t droppedShown_ = 0;                        // rows dropped from the list, as the status bar tells
     std::string warning_;
+    std::string deferredError_;  // told once the system has had its answer (kShowDeferredError)
 
     EventStore events_;
     list::RowOrder order_;  // the order the list shows the rows in, since the last header click

@@ -12,6 +12,8 @@ namespace vemora {
 namespace {
 constexpr char kChangesLost[] = "部分变化未能记录:系统的变化缓冲区已满";
 constexpr char kChangesNotRecorded[] = "部分变化未能记录";
+constexpr char kReconnecting[] = "正在重新连接…";
+constexpr char kReconnected[] = "已重新连接,连接中断期间的变化未能记录";
 // How long recording holds the window before input, painting and other messages get through.
 constexpr ULONGLONG kRecordSliceMs = 25;
 // Batches are taken from the watch as they are recorded, a little ahead: what the window
@@ -83,6 +85,7 @@ void TFormVemora::bStopClick() {
 
 void TFormVemora::EndWatch() {
     watch_->Stop();
+    if (warning_ == kReconnecting) SetWarning({});
     ProcessCompleted(true);  // every batch that completed before the stop
     recorderForWatch_ = false;
     idlePath_.clear();
@@ -120,6 +123,7 @@ void TFormVemora::ProcessCompleted(bool everything) {
     } else if (const DWORD error = watch_->TakeFailure()) {
         WatchFailed(error);
     }
+    if (Watching() && watch_->Reconnecting()) SetWarning(kReconnecting);
 }
 
 void TFormVemora::TakeCompleted(std::string& failure) {
@@ -127,7 +131,7 @@ void TFormVemora::TakeCompleted(std::string& failure) {
         // A batch that cannot be recorded is told, and the watch goes on with the next.
         try {
             if (faults_.recordBatch) faults_.recordBatch();
-            if (batch.records.empty()) SetWarning(kChangesLost);
+            if (batch.records.empty()) SetWarning(batch.reconnected ? kReconnected : kChangesLost);
             const RecordFormat format = batch.extended ? RecordFormat::kExtended : RecordFormat::kBasic;
             for (ChangeRecord& record :
                  ProcessNotifications(batch.records.data(), batch.records.size(), format)) {
@@ -176,6 +180,18 @@ void TFormVemora::WatchFailed(DWORD error) {
     FlushLog();
     ShowError("监视已停止: 被监视的目录 \"" + watchedPath + "\" 已被删除、改名或无法访问 (" +
               win::SystemErrorText(error) + ")");
+}
+
+// The handle must be closed before the system has its answer, or the drive cannot go; the
+// message waits until then, as a message box would hold the answer.
+void TFormVemora::WatchedDriveRemoved(bool queried) {
+    const std::string watchedPath = ePath.Text();
+    EndWatch();
+    RecordOne({ChangeAction::kNone, {}, std::nullopt}, Now());  // the gap row: nothing is watched from here
+    FlushLog();
+    deferredError_ = "监视已停止: 被监视的目录 \"" + watchedPath + "\" 所在的驱动器" +
+                     (queried ? "将被移除,已释放该驱动器" : "已被移除");
+    PostMessageW(hwnd(), kShowDeferredError, 0, 0);
 }
 
 }  // namespace vemora
