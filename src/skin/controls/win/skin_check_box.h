@@ -22,7 +22,10 @@ class TspSkinCheckRadioBox : public TspSkinControl {
     std::function<void()> OnClick;
     bool Flat = true;
     bool Radio() const { return state_.Radio; }
-    void SetRadio(bool radio) { state_.Radio = radio; }
+    void SetRadio(bool radio) {
+        state_.Radio = radio;
+        Recompose();
+    }
     int GroupIndex() const { return state_.GroupIndex; }
     void SetGroupIndex(int index) { state_.GroupIndex = index; }
 
@@ -35,6 +38,7 @@ class TspSkinCheckRadioBox : public TspSkinControl {
         return state_.Radio ? AccessibleRole::kRadioButton : AccessibleRole::kCheckBox;
     }
     AccessibleStates States() const override;
+    bool PaintsParentBackground() const override { return Flat; }
     void PaintSkinImage(DibSection& image) override;
     void PaintDefaultImage(DibSection& image) override;
     Size FitBounds(Size current, Size requested) override;
