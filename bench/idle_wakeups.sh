@@ -13,13 +13,17 @@ caption='Vemora V2.8'
 . "$root/tests/e2e/x_display.sh"
 x_display_start
 
-# The Linux process of a Windows program: its command line, as Wine sets it, names the
-# program by its Windows path (Z:\...\NAME), unlike the scripts that started it.
+# The Linux process of a Windows program: Wine's loader, whose first argument is the program as
+# it was started (a Unix path here; a Windows one, Z:\..., when started that way). Other work
+# trees run programs of the same name, so the whole path must match, and the wine.sh wrapper
+# (first argument "bash") must not.
 pid_of() {
-  local name=$1
+  local unix=$1 windows argv0
+  windows="Z:${unix//\//\\}"
   for _ in $(seq 300); do
     for dir in /proc/[0-9]*; do
-      if { tr "\\0" " " <"$dir/cmdline"; } 2>/dev/null | grep -qF "\\$name"; then
+      argv0=$({ tr "\\0" "\\n" <"$dir/cmdline"; } 2>/dev/null | head -n1) || continue
+      if [ "$argv0" = "$unix" ] || [ "$argv0" = "$windows" ]; then
         echo "${dir#/proc/}"
         return 0
       fi
@@ -42,15 +46,16 @@ measure() {
   sleep "$seconds"
   a1=$(switches "$vemora"); b1=$(switches "$plain")
   awk -v what="$1" -v a=$((a1 - a0)) -v b=$((b1 - b0)) -v s="$seconds" 'BEGIN {
-    printf "idle %-7s Vemora %7.1f /s, plain window %7.1f /s, ratio %.2f\n", what, a / s, b / s, (b ? a / b : 0) }'
+    ratio = b ? sprintf("%.2f", a / b) : (a ? "inf" : "1 (both asleep)")
+    printf "idle %-7s Vemora %7.1f /s, plain window %7.1f /s, ratio %s\n", what, a / s, b / s, ratio }'
 }
 
 "$root/scripts/wine.sh" "$build/Vemora.exe" >/dev/null 2>&1 &
 "$root/scripts/wine.sh" "$build/vemora_win_bench.exe" idle >/dev/null 2>&1 &
 x_wait_window "$caption" >/dev/null || { echo "idle: Vemora's window did not appear" >&2; exit 1; }
 x_wait_window 'plain idle window' >/dev/null || { echo "idle: the plain window did not appear" >&2; exit 1; }
-vemora=$(pid_of 'Vemora.exe')
-plain=$(pid_of 'vemora_win_bench.exe')
+vemora=$(pid_of "$build/Vemora.exe") || { echo "idle: no process runs $build/Vemora.exe" >&2; exit 1; }
+plain=$(pid_of "$build/vemora_win_bench.exe") || { echo "idle: no process runs the plain window" >&2; exit 1; }
 xdotool mousemove 1020 760
 sleep 2   # start-up work settles
 measure shown

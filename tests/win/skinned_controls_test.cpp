@@ -2,6 +2,9 @@
 // through real window messages, and skin changes that leave no GDI or window objects behind.
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <vector>
+
 #include "skin/data/skin_messages.h"
 #include "skin/draw/win/dib_section.h"
 #include "support/form_fixture.h"
@@ -170,6 +173,93 @@ TEST_F(SkinnedControlsTest, ANonFlatCheckBoxDrawsTheRecordsFrameAndItsCheckInThe
     EXPECT_TRUE(paintedCheck(record.UnCheckImageRect));
     box.SetChecked(true);
     EXPECT_TRUE(paintedCheck(record.CheckImageRect));
+}
+
+// A control's picture as it paints now, through WM_PRINTCLIENT as a parent's background is taken.
+std::vector<skin::PixelColor> Picture(HWND control) {
+    RECT r{};
+    GetClientRect(control, &r);
+    skin::DibSection shot(r.right, r.bottom);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shot.Dc()), PRF_CLIENT);
+    const skin::Image24 view = shot.View();
+    std::vector<skin::PixelColor> pixels;
+    for (int y = 0; y < view.Height(); ++y) {
+        for (int x = 0; x < view.Width(); ++x) pixels.push_back(view.GetPixel(x, y) & 0xFFFFFF);
+    }
+    return pixels;
+}
+
+// Pictures are composed once per change and kept: every change of state, text, enabling, page
+// or skin, and its undoing, shows at the next paint as a fresh composition draws it (the
+// system's colour change composes a control again).
+TEST_F(SkinnedControlsTest, EveryChangeOfLookShowsAtTheNextPaintDespiteTheKeptPicture) {
+    skin::TspSkinData& data = form->SkinData();
+    skin::TspSkinButton button;
+    ASSERT_TRUE(button.Create(form->spSkinPanel1.hwnd(), 10, 10, 75, 25, "测试"));
+    button.SetSkinData(&data);
+    skin::TspSkinCheckRadioBox box;  // flat: the page's background shows through
+    ASSERT_TRUE(box.Create(form->spSkinPageControl1.Page(0).hwnd(), 8, 80, 150, 20, "测试"));
+    box.SetSkinData(&data);
+    // A flat box on a panel of its own, whose picture changes under the box.
+    skin::TspSkinPanel panel;
+    ASSERT_TRUE(panel.Create(form->spSkinPanel1.hwnd(), 100, 60, 200, 60, ""));
+    panel.SetSkinData(&data);
+    skin::TspSkinCheckRadioBox onPanel;
+    ASSERT_TRUE(onPanel.Create(panel.hwnd(), 0, 0, 200, 60, ""));
+    onPanel.SetSkinData(&data);
+    skin::TspSkinPageControl& pages = form->spSkinPageControl1;
+    const HWND b = button.hwnd(), c = box.hwnd(), p = pages.hwnd();
+    const auto skinned = [&](bool on) {
+        data.NotifyForms(skin::WM_SKIN_CHANGING);
+        on ? data.LoadStoredSkin(form->StoredSkin()) : data.ClearSkin();
+        data.NotifyForms(skin::WM_SKIN_CHANGED);
+    };
+    RECT secondTab{};
+    TabCtrl_GetItemRect(p, 1, &secondTab);
+    const struct {
+        const char* name;
+        HWND control;
+        std::function<void()> change, undo;
+    } kCases[] = {
+        {"button hover", b, [&] { SendMessageW(b, WM_MOUSEMOVE, 0, At(5, 5)); },
+         [&] { SendMessageW(b, WM_MOUSELEAVE, 0, 0); }},
+        {"button press", b, [&] { SendMessageW(b, WM_LBUTTONDOWN, MK_LBUTTON, At(5, 5)); },
+         [&] {
+             SendMessageW(b, WM_MOUSEMOVE, MK_LBUTTON, At(300, 5));  // released off it: no click
+             SendMessageW(b, WM_LBUTTONUP, 0, At(300, 5));
+             SendMessageW(b, WM_MOUSELEAVE, 0, 0);
+         }},
+        {"button disabled", b, [&] { EnableWindow(b, FALSE); }, [&] { EnableWindow(b, TRUE); }},
+        {"button caption", b, [&] { SetWindowTextW(b, L"开始"); }, [&] { SetWindowTextW(b, L"测试"); }},
+        {"check box checked", c, [&] { SendMessageW(c, BM_SETCHECK, BST_CHECKED, 0); },
+         [&] { SendMessageW(c, BM_SETCHECK, BST_UNCHECKED, 0); }},
+        {"check box hover", c, [&] { SendMessageW(c, WM_MOUSEMOVE, 0, At(5, 5)); },
+         [&] { SendMessageW(c, WM_MOUSELEAVE, 0, 0); }},
+        {"check box disabled", c, [&] { EnableWindow(c, FALSE); }, [&] { EnableWindow(c, TRUE); }},
+        {"check box in the built-in look", c, [&] { skinned(false); }, [&] { skinned(true); }},
+        {"button in the built-in look", b, [&] { skinned(false); }, [&] { skinned(true); }},
+        {"the panel under a flat box", onPanel.hwnd(), [&] { panel.SetSkinData(nullptr); },
+         [&] { panel.SetSkinData(&data); }},
+        {"second page", p, [&] { pages.SetActivePage(1); }, [&] { pages.SetActivePage(0); }},
+        {"tab hover", p, [&] { SendMessageW(p, WM_MOUSEMOVE, 0, At(secondTab.left + 3, secondTab.top + 3)); },
+         [&] { SendMessageW(p, WM_MOUSELEAVE, 0, 0); }},
+        {"pages in the built-in look", p, [&] { skinned(false); }, [&] { skinned(true); }},
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.name);
+        const std::vector<skin::PixelColor> before = Picture(k.control);
+        k.change();
+        PumpFor(400);  // a fade runs to its end
+        const std::vector<skin::PixelColor> after = Picture(k.control);
+        EXPECT_NE(after, before) << "the change shows";
+        SendMessageW(k.control, WM_SYSCOLORCHANGE, 0, 0);
+        EXPECT_EQ(after, Picture(k.control)) << "as a fresh composition draws it";
+        k.undo();
+        PumpFor(400);
+        const std::vector<skin::PixelColor> undone = Picture(k.control);
+        SendMessageW(k.control, WM_SYSCOLORCHANGE, 0, 0);
+        EXPECT_EQ(undone, Picture(k.control)) << "undone";
+    }
 }
 
 TEST_F(SkinnedControlsTest, SkinChangeRoundTripsLeaveNoObjectsBehind) {

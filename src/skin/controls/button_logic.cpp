@@ -135,7 +135,12 @@ void TspSkinButtonState::MouseEnter() {
 void TspSkinButtonState::MouseLeave() {
     // The default button keeps its active look while the focus is on another kind of control.
     if (!(default_ && canFocused_ && activeDefault_ && !focused)) mouseIn_ = false;
-    if (LooksHot()) StartMorph();
+    // Without a fade the look still changes (the focused look gives way): it is drawn again.
+    if (LooksHot()) {
+        StartMorph();
+    } else {
+        host_.Repaint();
+    }
     if (down_ && RepeatMode && repeating_ && groupIndex_ == 0) host_.StopRepeatTimer(), repeating_ = false;
 }
 

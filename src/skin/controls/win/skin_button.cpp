@@ -107,7 +107,10 @@ LRESULT CALLBACK TspSkinButton::DialogKeysProc(HWND root, UINT msg, WPARAM wp, L
 
 void TspSkinButton::FormFocusMoved(HWND root, HWND focus) {
     const bool toButton = focus && IsSkinButton(focus);
-    for (TspSkinButton* b : ButtonsIn(root)) b->state_.FormFocusChanged(toButton, b->hwnd() == focus);
+    for (TspSkinButton* b : ButtonsIn(root)) {
+        b->state_.FormFocusChanged(toButton, b->hwnd() == focus);
+        b->Recompose();  // which button answers Enter may have changed without a repaint
+    }
 }
 
 AccessibleStates TspSkinButton::States() const {

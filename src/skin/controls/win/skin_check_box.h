@@ -34,6 +34,7 @@ class TspSkinCheckRadioBox : public TspSkinControl {
         return state_.Radio ? AccessibleRole::kRadioButton : AccessibleRole::kCheckBox;
     }
     AccessibleStates States() const override;
+    bool PaintsParentBackground() const override { return Flat; }
     void PaintSkinImage(DibSection& image) override;
     void PaintDefaultImage(DibSection& image) override;
     Size FitBounds(Size current, Size requested) override;

@@ -82,12 +82,32 @@ int TspSkinControl::Height() const {
     return r.bottom;
 }
 
+void TspSkinControl::MarkStale() {
+    composedStale_ = true;
+    if (!hwnd()) return;
+    // Children that show this picture through their own are stale with it; the parent's paint
+    // leaves them out (clipped), so they are asked for their own.
+    for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        auto* skinned = dynamic_cast<TspSkinControl*>(win::Control::FromHwnd(child));
+        if (!skinned || !skinned->PaintsParentBackground()) continue;
+        skinned->MarkStale();
+        InvalidateRect(child, nullptr, FALSE);
+    }
+}
+
+void TspSkinControl::Recompose() {
+    MarkStale();
+    if (hwnd()) InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
 void TspSkinControl::SetSkinData(const TspSkinData* data) {
+    MarkStale();
     skin_.SkinData = data;
     if (data && !data->Empty()) ApplySkinChange();
 }
 
 void TspSkinControl::Repaint() {
+    MarkStale();
     if (!hwnd()) return;
     InvalidateRect(hwnd(), nullptr, FALSE);
     const std::uint32_t states = States().Bits();
@@ -233,32 +253,54 @@ void TspSkinControl::PaintTo(HDC dc) {
     Paint(dc);
 }
 
+void TspSkinControl::Compose(int w, int h) {
+    skin_.LoadSkinRecord();
+    if (skin_.Skinned()) skin_.FitSkinSize(w, h);
+    if (composed_.Width() != w || composed_.Height() != h) {
+        composed_ = DibSection(w, h);
+    } else {
+        PatBlt(composed_.Dc(), 0, 0, w, h, BLACKNESS);  // as a new section starts
+    }
+    if (composed_.IsEmpty()) return;
+    const int saved = SaveDC(composed_.Dc());
+    if (skin_.Skinned()) {
+        PaintSkinImage(composed_);
+    } else if (skin_.DrawDefault) {
+        PaintDefaultImage(composed_);
+    } else {
+        RECT r{0, 0, w, h};
+        FillRect(composed_.Dc(), &r, GetSysColorBrush(COLOR_BTNFACE));
+    }
+    RestoreDC(composed_.Dc(), saved);
+    GdiFlush();
+}
+
 void TspSkinControl::Paint(HDC target) {
     const int w = Width(), h = Height();
     if (w <= 0 || h <= 0) return;
-    skin_.LoadSkinRecord();
-    if (skin_.Skinned()) skin_.FitSkinSize(w, h);
-    DibSection image(w, h);
-    if (image.IsEmpty()) return;
-    const int saved = SaveDC(image.Dc());
-    if (skin_.Skinned()) {
-        PaintSkinImage(image);
-    } else if (skin_.DrawDefault) {
-        PaintDefaultImage(image);
-    } else {
-        RECT r{0, 0, w, h};
-        FillRect(image.Dc(), &r, GetSysColorBrush(COLOR_BTNFACE));
-    }
-    RestoreDC(image.Dc(), saved);
-    if (alphaBlend_) {
-        DibSection background(w, h);
-        if (!background.IsEmpty()) {
-            CopyParentBackground(hwnd(), background.Dc());
-            Image24 view = image.View();
-            Blend(view, background.View(), 1.0 - alphaBlendValue_ / 255.0);
+    if (composedStale_ || composed_.Width() != w || composed_.Height() != h) {
+        // Cleared first: a child asked for the parent's background while composing is
+        // composed from the fresh one and stays fresh.
+        composedStale_ = false;
+        Compose(w, h);
+        if (composed_.IsEmpty()) {
+            composedStale_ = true;
+            return;
         }
     }
-    BitBlt(target, 0, 0, w, h, image.Dc(), 0, 0, SRCCOPY);
+    if (alphaBlend_) {
+        // The parent's pixels change without telling this control: blended on each paint.
+        DibSection image(w, h);
+        DibSection background(w, h);
+        if (image.IsEmpty() || background.IsEmpty()) return;
+        BitBlt(image.Dc(), 0, 0, w, h, composed_.Dc(), 0, 0, SRCCOPY);
+        CopyParentBackground(hwnd(), background.Dc());
+        Image24 view = image.View();
+        Blend(view, background.View(), 1.0 - alphaBlendValue_ / 255.0);
+        BitBlt(target, 0, 0, w, h, image.Dc(), 0, 0, SRCCOPY);
+        return;
+    }
+    BitBlt(target, 0, 0, w, h, composed_.Dc(), 0, 0, SRCCOPY);
 }
 
 void TspSkinControl::TrackMouse(LPARAM lp) {
@@ -323,9 +365,6 @@ LRESULT TspSkinControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_GETOBJECT:
             if (const LRESULT object = AnswerAccessibleObject(hwnd(), wp, lp)) return object;
             break;
-        case WM_SETFOCUS:
-            NotifyAccessibleEvent(hwnd(), EVENT_OBJECT_FOCUS);
-            break;
         case WM_SETCURSOR:
             if (LOWORD(lp) == HTCLIENT) {
                 if (const HCURSOR cursor = Cursor()) {
@@ -336,7 +375,16 @@ LRESULT TspSkinControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             break;
         case WM_SETFONT:
             parentFont_ = reinterpret_cast<HFONT>(wp);
+            if (LOWORD(lp)) Repaint();
+            MarkStale();
             return 0;
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_SYSCOLORCHANGE:
+        case WM_STYLECHANGED:
+            MarkStale();  // the focus mark, the system's colours, a changed style
+            if (msg == WM_SETFOCUS) NotifyAccessibleEvent(hwnd(), EVENT_OBJECT_FOCUS);
+            break;
         case WM_GETFONT:
             return reinterpret_cast<LRESULT>(parentFont_);
         default:

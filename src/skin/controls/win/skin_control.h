@@ -62,11 +62,17 @@ class TspSkinControl : public win::Control, public SkinChangeClient, public Acce
     std::function<void()> OnMouseEnter;
     std::function<void()> OnMouseLeave;
 
-    void ResetSkinRecord() override { skin_.ResetSkinRecord(); }
+    void ResetSkinRecord() override {
+        skin_.ResetSkinRecord();
+        MarkStale();
+    }
     void ApplySkinChange() override;
 
     // The whole control as it paints, into a device context of its size.
     void PaintTo(HDC dc);
+    // Forgets the composed picture and asks for a paint: for a change of look made from outside
+    // (the owner's record, a property set directly).
+    void Recompose();
 
     int Width() const;
     int Height() const;
@@ -94,6 +100,8 @@ class TspSkinControl : public win::Control, public SkinChangeClient, public Acce
     // Every change of look goes through here, so it is where a changed state is announced.
     void Repaint();
     virtual AccessibleRole Role() const { return AccessibleRole::kStaticText; }
+    // Whether the picture shows the parent's pixels, and so goes stale when the parent's does.
+    virtual bool PaintsParentBackground() const { return false; }
     // Unavailable, focused, focusable and invisible from the window; controls add their own.
     virtual AccessibleStates States() const;
     void ResizeTo(Size size);
@@ -113,9 +121,14 @@ class TspSkinControl : public win::Control, public SkinChangeClient, public Acce
 
   private:
     void Paint(HDC target);
+    void Compose(int w, int h);
+    void MarkStale();
     void TrackMouse(LPARAM lp);
 
     FontCache fonts_;
+    // The picture as last composed: a paint with nothing changed is one blit of it.
+    DibSection composed_;
+    bool composedStale_ = true;
     HFONT parentFont_ = nullptr;
     bool tracking_ = false;
     bool hasRegion_ = false;

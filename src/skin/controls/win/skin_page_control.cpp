@@ -140,7 +140,7 @@ void TspSkinPageControl::SetActivePage(int index) {
         ShowWindow(pages_[i]->hwnd(), int(i) == index ? SW_SHOW : SW_HIDE);
     }
     UpdateUpDown();
-    InvalidateRect(hwnd(), nullptr, FALSE);
+    Recompose();
 }
 
 bool TspSkinPageControl::OnNotify(const NMHDR& header, LRESULT& result) {
@@ -182,8 +182,8 @@ void TspSkinPageControl::ApplySkinChange() {
     PlacePages();
     upDown_.reset();  // built again for the new record
     UpdateUpDown();
-    InvalidateRect(hwnd(), nullptr, FALSE);
-    for (auto& page : pages_) InvalidateRect(page->hwnd(), nullptr, FALSE);
+    Recompose();
+    for (auto& page : pages_) page->Recompose();
 }
 
 void TspSkinPageControl::PlacePages() {
@@ -265,7 +265,7 @@ void TspSkinPageControl::SetHovered(int index) {
         if (tab < 0 || tab == selected) continue;  // hovering the selected tab changes nothing
         RECT r{};
         TabCtrl_GetItemRect(hwnd(), tab, &r);
-        InvalidateRect(hwnd(), &r, FALSE);
+        Recompose(&r);
     }
     hovered_ = index;
 }
@@ -326,19 +326,22 @@ void TspSkinPageControl::DrawTab(Image24& view, int index, const Rect& r, bool m
              {0, 0, turned.Width(), turned.Height()});
 }
 
-void TspSkinPageControl::Paint(HDC target) {
-    RECT client{};
-    GetClientRect(hwnd(), &client);
-    if (client.right <= 0 || client.bottom <= 0) return;
-    DibSection image(client.right, client.bottom);
-    if (image.IsEmpty()) return;
-    HDC dc = image.Dc();
+void TspSkinPageControl::Recompose(const RECT* r) {
+    composedStale_ = true;
+    if (hwnd()) InvalidateRect(hwnd(), r, FALSE);
+}
+
+void TspSkinPageControl::Compose(int w, int h) {
+    if (composed_.Width() != w || composed_.Height() != h) composed_ = DibSection(w, h);
+    if (composed_.IsEmpty()) return;
+    HDC dc = composed_.Dc();
     const int saved = SaveDC(dc);
+    const RECT client{0, 0, w, h};
     FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
     const Rect display = PageRect();
     const TspDataSkinTabControl* record = Record();
     GdiFlush();
-    Image24 view = image.View();
+    Image24 view = composed_.View();
     if (record) {
         const Rect frame = PageFrameRect(display, *record);
         DrawTabBand(view, frame, position_, *record, *RecordPicture());
@@ -363,7 +366,21 @@ void TspSkinPageControl::Paint(HDC target) {
     }
     RestoreDC(dc, saved);
     GdiFlush();
-    BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+}
+
+void TspSkinPageControl::Paint(HDC target) {
+    RECT client{};
+    GetClientRect(hwnd(), &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    if (composedStale_ || composed_.Width() != client.right || composed_.Height() != client.bottom) {
+        composedStale_ = false;
+        Compose(client.right, client.bottom);
+        if (composed_.IsEmpty()) {
+            composedStale_ = true;
+            return;
+        }
+    }
+    BitBlt(target, 0, 0, client.right, client.bottom, composed_.Dc(), 0, 0, SRCCOPY);
 }
 
 LRESULT TspSkinPageControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -412,6 +429,7 @@ LRESULT TspSkinPageControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
             SetHovered(-1);
             break;
         case WM_SIZE: {
+            composedStale_ = true;
             const LRESULT result = Control::SubclassMessage(msg, wp, lp);
             PlacePages();
             UpdateUpDown();
@@ -419,13 +437,32 @@ LRESULT TspSkinPageControl::SubclassMessage(UINT msg, WPARAM wp, LPARAM lp) {
         }
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
-            InvalidateRect(hwnd(), nullptr, FALSE);
+            Recompose();
             break;
         case WM_HSCROLL: {
             const LRESULT result = Control::SubclassMessage(msg, wp, lp);
-            InvalidateRect(hwnd(), nullptr, FALSE);
+            Recompose();
             return result;
         }
+        // What the picture is made of: the tabs, their texts, sizes and font, the style, the
+        // system's colours. The getters the composition itself calls are not among them.
+        case TCM_INSERTITEMW:
+        case TCM_INSERTITEMA:
+        case TCM_DELETEITEM:
+        case TCM_DELETEALLITEMS:
+        case TCM_SETITEMW:
+        case TCM_SETITEMA:
+        case TCM_SETCURSEL:
+        case TCM_SETCURFOCUS:
+        case TCM_SETITEMSIZE:
+        case TCM_SETPADDING:
+        case TCM_HIGHLIGHTITEM:
+        case WM_SETFONT:
+        case WM_STYLECHANGED:
+        case WM_SYSCOLORCHANGE:
+        case WM_ENABLE:
+            composedStale_ = true;
+            break;
         default:
             break;
     }

@@ -71,6 +71,9 @@ class TspSkinPageControl : public win::Control, public SkinChangeClient {
 
   private:
     void Paint(HDC target);
+    void Compose(int w, int h);
+    // Forgets the composed picture and asks for the part r (all for null) to be painted.
+    void Recompose(const RECT* r = nullptr);
     void DrawTab(Image24& view, int index, const Rect& r, bool mouseOver, bool selected);
     // A tab's face, lying down, with its caption drawn on it.
     DibSection BuildTabFace(int index, Size face, int rowThickness, bool mouseOver, bool selected);
@@ -89,6 +92,9 @@ class TspSkinPageControl : public win::Control, public SkinChangeClient {
     int hovered_ = -1;
     bool tracking_ = false;
     std::unique_ptr<TspSkinUpDown> upDown_;
+    // The tabs and frame as last composed: a paint with nothing changed is one blit of it.
+    DibSection composed_;
+    bool composedStale_ = true;
 };
 
 }  // namespace vemora::skin
