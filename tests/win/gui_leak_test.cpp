@@ -89,12 +89,12 @@ class GuiLeakTest : public FormFixture {
         SetCursorPos(0, 0);
         PumpFor(100);
     }
-    // Runs action once to make what is made once and kept, then `times` more.
-    void ExpectFlat(int times, const std::function<void(int)>& action) {
-        action(0);
+    // Runs action `warmUp` times to make what is made once and kept, then `times` more.
+    void ExpectFlat(int times, const std::function<void(int)>& action, int warmUp = 1) {
+        for (int i = 0; i < warmUp; ++i) action(i);
         PumpFor(20);
         const GuiObjects before = CountGuiObjects();
-        for (int i = 1; i <= times; ++i) action(i);
+        for (int i = warmUp; i < warmUp + times; ++i) action(i);
         PumpFor(20);
         const GuiObjects after = CountGuiObjects();
         EXPECT_EQ(after.gdi, before.gdi) << "GDI objects after " << times << " times";
@@ -102,12 +102,19 @@ class GuiLeakTest : public FormFixture {
     }
 };
 
+// A warm-up of one cycle and the step back to the narrowest width passes every size the test
+// takes and the first shrink: what the window makes once, when it first shrinks, is no leak.
+constexpr int kResizeCycle = 37;
+
 TEST_F(GuiLeakTest, ResizingTheSkinnedWindow) {
-    ExpectFlat(1000, [&](int i) {
-        SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i % 37 * 3, 450 + i % 23 * 2,
-                     SWP_NOMOVE | SWP_NOZORDER);
-        RedrawWindow(form->hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    });
+    ExpectFlat(
+        1000,
+        [&](int i) {
+            SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i % kResizeCycle * 3, 450 + i % 23 * 2,
+                         SWP_NOMOVE | SWP_NOZORDER);
+            RedrawWindow(form->hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        },
+        kResizeCycle + 1);
 }
 
 TEST_F(GuiLeakTest, ShowingAndHidingHints) {
