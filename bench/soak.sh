@@ -66,9 +66,10 @@ echo "$samples" | awk -v every="$every" '
 # Every change in the log: each name created and deleted appears on exactly two lines.
 created=$(((changes + 1) / 2))
 cat "$work/app/Log/"*.log | grep -aoE 'soak-[0-9]+\.txt' | sort | uniq -c | awk -v created="$created" -v changes="$changes" '
-  { lines += $1; names++; if ($1 != 2) odd++ }
+  { lines += $1; names++; if ($1 != 2) { odd++; if (odd <= 10) list = list sprintf(" %s (%d)", $2, $1) } }
   END { printf "\nlog: %d changes written, %d lines name them (%d names of %d, %d not on exactly two lines)\n",
-               changes, lines, names, created, odd }' | tee "$work/log-check"
+               changes, lines, names, created, odd
+        if (odd) printf "  names not on two lines (lines):%s\n", list }' | tee "$work/log-check"
 grep -E '^soak: message' "$work/result" || true
 
 # The band after the warm-up: private bytes within 5% or 2 MB, handles within 10, GUI objects flat.
