@@ -56,19 +56,20 @@ wait $bench || { cat "$work/result"; echo "soak: the watch failed" >&2; exit 1; 
 samples=$(sed -n 's/^sample: //p' "$work/result")
 echo
 printf '%7s %12s %8s %6s %6s %8s %10s\n' minute private-KB handles GDI USER rows log-lines
-every=$((300 / sample))
-[ "$every" -lt 1 ] && every=1
-echo "$samples" | awk -v every="$every" '
-  { row[NR] = $0 }
-  END { for (i = 1; i <= NR; i++) if ((i - 1) % every == 0 || i == NR) {
-          split(row[i], f, " "); printf "%7.1f %12d %8d %6d %6d %8d %10d\n", f[1] / 60, f[2], f[3], f[4], f[5], f[6], f[7] } }'
+# The first sample at or after each 5-minute mark, and the last: a busy machine can delay samples.
+echo "$samples" | awk '
+  { row[NR] = $0; t[NR] = $1 }
+  END { mark = 0; for (i = 1; i <= NR; i++) if (t[i] >= mark || i == NR) {
+          split(row[i], f, " "); printf "%7.1f %12d %8d %6d %6d %8d %10d\n", f[1] / 60, f[2], f[3], f[4], f[5], f[6], f[7]
+          while (mark <= t[i]) mark += 300 } }'
 
 # Every change in the log: each name created and deleted appears on exactly two lines.
 created=$(((changes + 1) / 2))
 cat "$work/app/Log/"*.log | grep -aoE 'soak-[0-9]+\.txt' | sort | uniq -c | awk -v created="$created" -v changes="$changes" '
-  { lines += $1; names++; if ($1 != 2) odd++ }
+  { lines += $1; names++; if ($1 != 2) { odd++; if (odd <= 10) list = list sprintf(" %s (%d)", $2, $1) } }
   END { printf "\nlog: %d changes written, %d lines name them (%d names of %d, %d not on exactly two lines)\n",
-               changes, lines, names, created, odd }' | tee "$work/log-check"
+               changes, lines, names, created, odd
+        if (odd) printf "  names not on two lines (lines):%s\n", list }' | tee "$work/log-check"
 grep -E '^soak: message' "$work/result" || true
 
 # The band after the warm-up: private bytes within 5% or 2 MB, handles within 10, GUI objects flat.

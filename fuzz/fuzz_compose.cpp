@@ -22,8 +22,8 @@ namespace {
 
 // Small enough that one input costs well under a millisecond: faults in the geometry show at
 // a few pixels just as at hundreds, and the extreme coordinates below still reach every edge.
-constexpr int kMaxPicture = 24;
-constexpr int kMaxTarget = 128;
+constexpr int kMaxPicture = 16;
+constexpr int kMaxTarget = 40;
 
 void Check(bool ok) {
     if (!ok) std::abort();
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const NineAreaPoints target = MakePoints(in);
     const Rect sourceRect = MakeRect(in);
     const int w = in.ConsumeIntegralInRange(-4, kMaxTarget);
-    const int h = in.ConsumeIntegralInRange(-4, kMaxTarget / 4);
+    const int h = in.ConsumeIntegralInRange(-4, kMaxTarget / 2);
     const StretchFlags flags = MakeFlags(in);
     const bool fill = in.ConsumeBool();
 
@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)TileStripH(Coord(in), Coord(in), picture, sourceRect, w);
     (void)TileStripV(Coord(in), Coord(in), picture, sourceRect, h);
 
-    Image24 canvas(in.ConsumeIntegralInRange(0, kMaxTarget), in.ConsumeIntegralInRange(0, kMaxTarget / 4));
+    Image24 canvas(in.ConsumeIntegralInRange(0, kMaxTarget), in.ConsumeIntegralInRange(0, kMaxTarget / 2));
     CopyRect(canvas, MakeRect(in), picture, MakeRect(in));
     TileRectH(canvas, MakeRect(in), picture, MakeRect(in));
     TileRectV(canvas, MakeRect(in), picture, MakeRect(in));
@@ -154,7 +154,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DrawTriangleDownGlyph(canvas, x, y, ink);
     DrawTriangleUpGlyph(canvas, x, y, ink);
     DrawTrayGlyph(canvas, x, y, ink);
-    (void)LineShape(MakePoint(in), MakePoint(in));
+    // A slanted line costs a rectangle per step: between extreme points that is most of an
+    // input's time, so extremes go to the straight lines, which reach the same clamping.
+    const Point from = MakePoint(in);
+    (void)LineShape(from, Point{from.x, Coord(in)});
+    (void)LineShape(from, Point{Coord(in), from.y});
+    const auto near = [&] { return in.ConsumeIntegralInRange(-40, kMaxTarget + 40); };
+    const int x0 = near(), y0 = near(), x1 = near();
+    (void)LineShape(Point{x0, y0}, Point{x1, near()});
 
     // Effects on the composed image against a copy of itself and against the picture.
     Image24 current = nine;

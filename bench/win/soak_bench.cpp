@@ -1,34 +1,17 @@
 #include "bench/win/soak_bench.h"
 
 #include <windows.h>
-#include <psapi.h>
-
 #include <cstdio>
 
 #include "app/win/form_vemora.h"
 #include "support/fake_ui.h"
 #include "support/gui_objects.h"
+#include "support/process_counts.h"
 #include "win/file_io.h"
 #include "win/text.h"
 
 namespace vemora::bench {
 namespace {
-
-size_t PrivateBytes() {
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    counters.cb = sizeof counters;
-    if (!GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                              sizeof counters)) {
-        return 0;
-    }
-    return counters.PrivateUsage;
-}
-
-DWORD Handles() {
-    DWORD count = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &count);
-    return count;
-}
 
 size_t CountLines(const std::string& path) {
     std::string bytes;
@@ -91,7 +74,7 @@ int SoakBench(const std::wstring& watched, const std::wstring& appDir, const std
     const auto sample = [&](ULONGLONG start) {
         const test::GuiObjects gui = test::CountGuiObjects();
         printf("sample: %llu %zu %lu %lu %lu %zu %zu\n", (GetTickCount64() - start) / 1000,
-               PrivateBytes() / 1024, Handles(), gui.gdi, gui.user, form.Events().size(),
+               test::PrivateBytes() / 1024, test::KernelHandles(), gui.gdi, gui.user, form.Events().size(),
                CountLines(form.LogFileName()));
         fflush(stdout);
     };

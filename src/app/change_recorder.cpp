@@ -72,6 +72,7 @@ EntryType ChangeRecorder::TypeOf(const ChangeRecord& record, const std::string& 
         }
     }
     if (type && !record.name.empty() && !NameIsGone(record.action)) memory_.Remember(record.name, *type);
+    if (!record.name.empty() && NameIsGone(record.action)) memory_.Forget(record.name);
     renamedType_ = record.action == ChangeAction::kRenamedOld ? type : std::nullopt;
     return type.value_or(EntryType::kDirectory);  // never seen: the answer of the test alone
 }

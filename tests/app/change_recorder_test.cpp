@@ -146,9 +146,8 @@ TEST_F(RecorderTest, FileSeenInOneBatchDeletedInTheNext) {
     disk["C:\\data\\sub\\a.txt"] = ProbeResult::kFile;
     Record(recorder, {{ChangeAction::kAdded, "sub\\a.txt"}});
     disk.clear();
-    EXPECT_THAT(
-        Record(recorder, {{ChangeAction::kRemoved, "sub\\a.txt"}, {ChangeAction::kRenamedOld, "sub/A.TXT"}}),
-        ElementsAre("1|2026/3/7 9:15:30|文件|删除|sub\\a.txt", "3|2026/3/7 9:15:30|文件|更名|sub/A.TXT"));
+    EXPECT_THAT(Record(recorder, {{ChangeAction::kRemoved, "sub/A.TXT"}}),
+                ElementsAre("1|2026/3/7 9:15:30|文件|删除|sub/A.TXT"));
 }
 
 TEST_F(RecorderTest, OldestNamesAreForgottenFirst) {
@@ -164,6 +163,25 @@ TEST_F(RecorderTest, OldestNamesAreForgottenFirst) {
             recorder.RecordBatch({{{ChangeAction::kRemoved, name}}, kArrived}, log, false)[0].type);
     }
     EXPECT_THAT(types, ElementsAre("目录", "文件", "文件"));
+}
+
+// A name that is gone leaves the memory, so names that come and go do not push out the
+// names still there: with room for two, "a" outlives "b" and "c".
+TEST_F(RecorderTest, GoneNamesMakeRoomForOthers) {
+    ChangeRecorder recorder = MakeRecorder("C:\\data", 2);
+    const auto record = [&](ChangeAction action, const char* name) {
+        const std::string path = std::string("C:\\data\\") + name;
+        if (action == ChangeAction::kAdded) disk[path] = ProbeResult::kFile;
+        if (NameIsGone(action)) disk.erase(path);
+        return recorder.RecordBatch({{{action, name}}, kArrived}, log, false)[0].type;
+    };
+    record(ChangeAction::kAdded, "a");
+    record(ChangeAction::kAdded, "b");
+    record(ChangeAction::kRemoved, "b");
+    record(ChangeAction::kAdded, "c");
+    record(ChangeAction::kRenamedOld, "c");
+    record(ChangeAction::kAdded, "d");
+    EXPECT_EQ(record(ChangeAction::kRemoved, "a"), "文件");
 }
 
 TEST_F(RecorderTest, OwnDailyLogIsNotRecorded) {

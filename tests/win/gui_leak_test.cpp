@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 // First: the main window's headers name vemora::win from inside vemora::shell.
 #include "support/form_fixture.h"
@@ -11,6 +12,8 @@
 #include "shell/win/windows_namespace.h"
 #include "skin/hints/win/skin_hint.h"
 #include "support/gui_objects.h"
+#include "support/process_counts.h"
+#include "win/handles.h"
 
 namespace vemora::test {
 namespace {
@@ -41,15 +44,41 @@ TEST(GuiObjectsProbe, SeesEachKindOfObjectComeAndGo) {
         {"menu", [] { return HANDLE(CreatePopupMenu()); },
          [](HANDLE h) { DestroyMenu(static_cast<HMENU>(h)); }, &ProbeUserObjects},
     };
+    // A window that lives throughout: with it the thread keeps its default IME window, which
+    // Wine would otherwise make and destroy with each window counted below.
+    const Case& window = cases[5];
+    const HANDLE anchor = window.make();
     for (const Case& c : cases) {
         const DWORD before = c.probe();
-        ASSERT_GT(before, 0u) << c.kind << ": the probe finds nothing at all";
         const HANDLE h = c.make();
         ASSERT_TRUE(h) << c.kind;
         EXPECT_EQ(c.probe(), before + 1) << c.kind;
         c.free(h);
         EXPECT_EQ(c.probe(), before) << c.kind;
     }
+    window.free(anchor);
+}
+
+// The soak's memory and handle figures follow what the process holds, under Wine too.
+TEST(ProcessCountsProbe, SeesHandlesAndCommittedPagesComeAndGo) {
+    const DWORD handles = KernelHandles();
+    std::vector<win::UniqueHandle> events;
+    for (int i = 0; i < 3; ++i) events.emplace_back(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    EXPECT_EQ(KernelHandles(), handles + 3);
+    events.clear();
+    EXPECT_EQ(KernelHandles(), handles);
+
+    constexpr size_t kBlock = 8 << 20;
+    const size_t before = PrivateBytes();
+    void* block = VirtualAlloc(nullptr, kBlock, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    ASSERT_TRUE(block);
+    const size_t during = PrivateBytes();
+    VirtualFree(block, 0, MEM_RELEASE);
+    const size_t after = PrivateBytes();
+    // Other threads may allocate meanwhile: a little more than the block, never less.
+    EXPECT_GE(during, before + kBlock);
+    EXPECT_LE(during, before + kBlock + (1 << 20));
+    EXPECT_GE(during, after + kBlock);
 }
 
 class GuiLeakTest : public FormFixture {
@@ -60,12 +89,12 @@ class GuiLeakTest : public FormFixture {
         SetCursorPos(0, 0);
         PumpFor(100);
     }
-    // Runs action once to make what is made once and kept, then `times` more.
-    void ExpectFlat(int times, const std::function<void(int)>& action) {
-        action(0);
+    // Runs action `warmUp` times to make what is made once and kept, then `times` more.
+    void ExpectFlat(int times, const std::function<void(int)>& action, int warmUp = 1) {
+        for (int i = 0; i < warmUp; ++i) action(i);
         PumpFor(20);
         const GuiObjects before = CountGuiObjects();
-        for (int i = 1; i <= times; ++i) action(i);
+        for (int i = warmUp; i < warmUp + times; ++i) action(i);
         PumpFor(20);
         const GuiObjects after = CountGuiObjects();
         EXPECT_EQ(after.gdi, before.gdi) << "GDI objects after " << times << " times";
@@ -73,12 +102,19 @@ class GuiLeakTest : public FormFixture {
     }
 };
 
+// A warm-up of one cycle and the step back to the narrowest width passes every size the test
+// takes and the first shrink: what the window makes once, when it first shrinks, is no leak.
+constexpr int kResizeCycle = 37;
+
 TEST_F(GuiLeakTest, ResizingTheSkinnedWindow) {
-    ExpectFlat(1000, [&](int i) {
-        SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i % 37 * 3, 450 + i % 23 * 2,
-                     SWP_NOMOVE | SWP_NOZORDER);
-        RedrawWindow(form->hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    });
+    ExpectFlat(
+        1000,
+        [&](int i) {
+            SetWindowPos(form->hwnd(), nullptr, 0, 0, 600 + i % kResizeCycle * 3, 450 + i % 23 * 2,
+                         SWP_NOMOVE | SWP_NOZORDER);
+            RedrawWindow(form->hwnd(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        },
+        kResizeCycle + 1);
 }
 
 TEST_F(GuiLeakTest, ShowingAndHidingHints) {

@@ -16,6 +16,7 @@
 #include "shell/win/device_change_handler.h"
 #include "shell/win/rz_shell_tree.h"
 #include "shell/win/windows_namespace.h"
+#include "support/process_counts.h"
 #include "support/pump.h"
 #include "support/test_dir.h"
 #include "win/text.h"
@@ -98,11 +99,7 @@ TEST_F(ChangeHandlerThreadTest, HoldsSixtyThreeWatchesAtMost) {
 TEST_F(ChangeHandlerThreadTest, ATimedOutCommandIsWithdrawnAndTheNextWaitsForItsOwnAnswer) {
     vemora::win::UniqueHandle gate(CreateEventW(nullptr, TRUE, TRUE, nullptr));
     const std::string a = dir.Make("a"), b = dir.Make("b"), c = dir.Make("c");
-    const auto handles = [] {
-        DWORD count = 0;
-        GetProcessHandleCount(GetCurrentProcess(), &count);
-        return count;
-    };
+    const auto handles = [] { return vemora::test::KernelHandles(); };
     {
         TChangeHandlerThread thread(listener.hwnd(), kReport, 200);
         thread.beforeCommands = [&] { WaitForSingleObject(gate.get(), INFINITE); };
