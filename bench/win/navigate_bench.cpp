@@ -184,18 +184,26 @@ struct Step {
     std::function<void()> before, after;
 };
 
-// Milliseconds per repeat of the step.
-double TimeStep(const Target& t, const Step& step) {
+// Milliseconds per repeat of the step. With a budget, the step ends after the repeat that
+// passes it: the bare list under Wine takes seconds a press in a long list.
+double TimeStep(const Target& t, const Step& step, double budgetSeconds) {
     if (step.before) step.before();
     LARGE_INTEGER start{}, end{};
     QueryPerformanceCounter(&start);
-    for (int i = 0; i < step.repeats; ++i) step.once(t);
-    QueryPerformanceCounter(&end);
+    int done = 0;
+    while (done < step.repeats) {
+        step.once(t);
+        ++done;
+        QueryPerformanceCounter(&end);
+        if (budgetSeconds > 0 && Seconds(start, end) > budgetSeconds) break;
+    }
     if (step.after) step.after();
-    return Seconds(start, end) * 1000.0 / step.repeats;
+    return Seconds(start, end) * 1000.0 / done;
 }
 
 }  // namespace
+
+constexpr double kBareBudgetSeconds = 3;
 
 int NavigateBench(size_t rows, int rounds) {
     test::FakeUi ui;
@@ -222,6 +230,7 @@ int NavigateBench(size_t rows, int rounds) {
     const std::vector<Step> steps = {
         {"Down", 100, [](const Target& t) { Key(t, VK_DOWN); }, {}, {}},
         {"Page Down", 10, [](const Target& t) { Key(t, VK_NEXT); }, {}, {}},
+        {"Page Up", 5, [](const Target& t) { Key(t, VK_PRIOR); }, {}, {}},
         {"End", 1, [](const Target& t) { Key(t, VK_END); }, {}, {}},
         {"Up", 20, [](const Target& t) { Key(t, VK_UP); }, {}, {}},
         {"Home", 1, [](const Target& t) { Key(t, VK_HOME); }, {}, {}},
@@ -237,23 +246,26 @@ int NavigateBench(size_t rows, int rounds) {
             SetFocus(t.list);
             Key(t, VK_HOME);
             for (size_t s = 0; s < steps.size(); ++s) {
-                best[which][s] = std::min(best[which][s], TimeStep(t, steps[s]));
+                const double budget = which == 0 ? kBareBudgetSeconds : 0;
+                best[which][s] = std::min(best[which][s], TimeStep(t, steps[s], budget));
             }
         }
     }
     const int selected = ListView_GetNextItem(form.RzLWMsg.hwnd(), -1, LVNI_SELECTED);
     printf("navigate: %zu rows, ms per step, best of %d alternating rounds (selected row at the end: %d)\n",
            rows, rounds, selected);
-    printf("  %-12s %10s %10s %8s\n", "step", "bare list", "Vemora", "ratio");
+    printf("  (the bare list ends a step after %.0f s: a press there walks every row under Wine)\n",
+           kBareBudgetSeconds);
+    printf("  %-16s %10s %10s %8s\n", "step", "bare list", "Vemora", "ratio");
     double bareTotal = 0, ourTotal = 0;
     for (size_t s = 0; s < steps.size(); ++s) {
-        printf("  %-12s %10.3f %10.3f %8.2f\n",
+        printf("  %-16s %10.3f %10.3f %8.2f\n",
                (std::to_string(steps[s].repeats) + " x " + steps[s].name).c_str(), best[0][s], best[1][s],
                best[1][s] / best[0][s]);
         bareTotal += best[0][s] * steps[s].repeats;
         ourTotal += best[1][s] * steps[s].repeats;
     }
-    printf("  %-12s %10.1f %10.1f %8.2f   (ms for the whole sequence)\n", "all", bareTotal, ourTotal,
+    printf("  %-16s %10.1f %10.1f %8.2f   (ms for the whole sequence)\n", "all", bareTotal, ourTotal,
            ourTotal / bareTotal);
     return 0;
 }

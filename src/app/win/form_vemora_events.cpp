@@ -132,18 +132,14 @@ void TFormVemora::ShowNewRows() {
 
 // The selected row stays on its change, or goes with it.
 void TFormVemora::DropOldestRows(size_t count) {
-    const HWND list = RzLWMsg.hwnd();
-    const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    const int selected = RzLWMsg.SelectedItem();
     const size_t storeIndex = selected >= 0 ? ShownStoreIndex(static_cast<size_t>(selected)) : 0;
     events_.DropFront(count);
     order_.DropFront(count);
     quickFilter_.DropFront(count);
     if (selected < 0) return;
     const int moved = storeIndex >= count ? static_cast<int>(ShownIndexOfStoreRow(storeIndex - count)) : -1;
-    if (moved == selected) return;
-    ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-    if (moved >= 0)
-        ListView_SetItemState(list, moved, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    if (moved != selected) RzLWMsg.SelectOnly(moved);
 }
 
 void TFormVemora::ClearItemClick() {

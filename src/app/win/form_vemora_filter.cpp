@@ -112,12 +112,12 @@ void TFormVemora::eQuickFilterChange() {
 // The selected row stays selected while the filter shows it.
 void TFormVemora::ReapplyQuickFilter() {
     const HWND list = RzLWMsg.hwnd();
-    const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    const int selected = RzLWMsg.SelectedItem();
     const size_t kept = selected >= 0 ? ShownStoreIndex(static_cast<size_t>(selected)) : 0;
     quickFilter_.Apply(
         eQuickFilter.Text(), events_.size(), [&](size_t shown) { return order_.StoreIndex(shown); },
         [&](size_t row) { return events_.Text(row, EventStore::kName); });
-    if (selected >= 0) ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (selected >= 0) RzLWMsg.SelectOnly(-1);
     RzLWMsg.SetRowCount(ShownRowCount());
     InvalidateRect(list, nullptr, FALSE);
     if (selected >= 0) {

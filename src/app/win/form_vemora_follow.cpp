@@ -9,7 +9,7 @@ void TFormVemora::RememberFollow() {
     const HWND list = RzLWMsg.hwnd();
     const int count = static_cast<int>(RzLWMsg.RowCount());
     const int top = ListView_GetTopIndex(list);
-    const int selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    const int selected = RzLWMsg.SelectedItem();
     const bool endInView = count == 0 || top + ListView_GetCountPerPage(list) >= count;
     if (count == 0) {
         following_ = true;
@@ -28,7 +28,7 @@ void TFormVemora::FollowNewRows() {
     const HWND list = RzLWMsg.hwnd();
     const size_t count = RzLWMsg.RowCount();
     if (following_ && count != 0) ListView_EnsureVisible(list, static_cast<int>(count - 1), FALSE);
-    followSelection_ = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+    followSelection_ = RzLWMsg.SelectedItem();
     followTop_ = ListView_GetTopIndex(list);
 }
 

@@ -121,16 +121,10 @@ void TRzCustomListView::HeaderClickSort(int column) {
         SetSortColumn(step.column);
         SetSortDirection(step.direction);
         if (onSortRows) {
-            const int selected = ListView_GetNextItem(hwnd(), -1, LVNI_SELECTED);
+            const int selected = SelectedItem();
             int moved = -1;
             RunShowingWaitCursor([&] { moved = onSortRows(step.column, step.direction, selected); });
-            if (selected >= 0 && moved != selected) {
-                ListView_SetItemState(hwnd(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-                if (moved >= 0) {
-                    ListView_SetItemState(hwnd(), moved, LVIS_SELECTED | LVIS_FOCUSED,
-                                          LVIS_SELECTED | LVIS_FOCUSED);
-                }
-            }
+            if (selected >= 0 && moved != selected) SelectOnly(moved);
         }
         InvalidateRect(hwnd(), nullptr, FALSE);
     }
@@ -313,6 +307,22 @@ void TRzCustomListView::KeepSingleSelection(int item) {
     if (previous >= 0 && previous != item && static_cast<size_t>(previous) < RowCount() &&
         ListView_GetItemState(hwnd(), previous, LVIS_SELECTED)) {
         ListView_SetItemState(hwnd(), previous, 0, LVIS_SELECTED);
+    }
+}
+
+int TRzCustomListView::SelectedItem() const {
+    // Rows cut off by a smaller count leave the list view's selection without a notification.
+    if (selectedItem_ < 0 || static_cast<size_t>(selectedItem_) >= RowCount()) return -1;
+    return ListView_GetItemState(hwnd(), selectedItem_, LVIS_SELECTED) ? selectedItem_ : -1;
+}
+
+void TRzCustomListView::SelectOnly(int item) {
+    const int focused = ListView_GetNextItem(hwnd(), -1, LVNI_FOCUSED);
+    if (focused >= 0 && focused != item) ListView_SetItemState(hwnd(), focused, 0, LVIS_FOCUSED);
+    if (item >= 0) {
+        ListView_SetItemState(hwnd(), item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    } else if (const int selected = SelectedItem(); selected >= 0) {
+        ListView_SetItemState(hwnd(), selected, 0, LVIS_SELECTED);
     }
 }
 

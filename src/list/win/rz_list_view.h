@@ -49,6 +49,12 @@ class TRzCustomListView : public win::VirtualListView {
     void SetDisabledColor(COLORREF color);
     COLORREF CurrentColor() const;
 
+    // The one selected row (-1: none), known without asking the list view: it finds its
+    // selected rows by visiting them from the first.
+    int SelectedItem() const;
+    // Selects and focuses item alone (-1: no row), without scrolling to it.
+    void SelectOnly(int item);
+
     win::PopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(win::PopupMenu* menu) { popupMenu_ = menu; }
     HWND Header() const;
