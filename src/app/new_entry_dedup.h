@@ -37,7 +37,7 @@ class NewEntryDedup {
     bool UnderScan(const std::string& key) const;
     static void EraseWithBelow(std::set<std::string, std::less<>>& names, const std::string& key);
 
-    const size_t bound_;
+    size_t bound_;
     std::multiset<std::string, std::less<>> scanning_;  // keys of folders being listed
     std::set<std::string, std::less<>> reported_;       // created below a folder being listed
     std::set<std::string, std::less<>> scanned_;        // shown by a scan, awaiting their record

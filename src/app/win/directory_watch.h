@@ -116,6 +116,8 @@ class DirectoryWatch {
         std::atomic<size_t> queueBound{kQueueBound};
         std::optional<bool> wine;           // set before Start: the platform the watch believes it runs on
         std::function<void()> onWalkEntry;  // runs on the subtree walk's thread at every entry
+        // While set, every completed read is handed over as an overflow.
+        std::atomic<bool> loseRecords{false};
     };
     TestSeam& Seam() { return seam_; }
 
