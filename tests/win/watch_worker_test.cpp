@@ -68,8 +68,9 @@ TEST_F(WatchWorkerTest, OverflowErrorCodeKeepsTheWatchRunning) {
     form->WatchSeam().completionError = ERROR_NOTIFY_ENUM_DIR;
     WriteTextFile(watched / "lost", "x");
     ASSERT_TRUE(PumpUntil([&] { return !Rows().empty(); }));
-    EXPECT_THAT(Rows(), ElementsAre(kOverflowRow));
-    EXPECT_THAT(form->StatusText(), HasSubstr("未能记录"));
+    EXPECT_EQ(Rows().front(), kOverflowRow);
+    EXPECT_THAT(form->StatusText(), HasSubstr("缓冲区已满"));
+    ASSERT_TRUE(WaitForRow("lost")) << "the rescan after the overflow finds what it hid";
 
     WriteTextFile(watched / "kept", "x");
     ASSERT_TRUE(WaitForRow("kept")) << "the watch ended with the overflow";

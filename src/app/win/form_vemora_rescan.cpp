@@ -67,7 +67,7 @@ void TFormVemora::ScanReported() {
                     RecordOne({report.action, report.name, AttributesOf(report.directory)}, now);
                     break;
                 case ScanReport::kRescanDone:
-                    SetWarning("部分变化未能由系统报告,重新扫描找到其间的 " + std::to_string(report.count) +
+                    SetWarning("系统的变化缓冲区已满,重新扫描找到其间的 " + std::to_string(report.count) +
                                " 处变化,已列入列表");
                     break;
                 case ScanReport::kTooLarge:

@@ -13,13 +13,13 @@ namespace vemora {
 
 TaskThread::TaskThread() : thread_(&TaskThread::Run, this) {}
 
-TaskThread::~TaskThread() {
+void TaskThread::Stop() {
     {
         std::lock_guard lock(mutex_);
         cancelled_ = true;
     }
     wake_.notify_one();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void TaskThread::Post(std::function<void()> task) {
@@ -84,9 +84,11 @@ TreeScanner::TreeScanner(std::wstring root, bool subtree, void* window, unsigned
     snapshotThread_->Post([this] { Build(); });
 }
 
+// Stopped in place: a task still running reaches its thread through these pointers. The
+// folder listing hands entries to the snapshot thread, so it stops first.
 TreeScanner::~TreeScanner() {
-    folderThread_.reset();
-    snapshotThread_.reset();
+    folderThread_->Stop();
+    snapshotThread_->Stop();
 }
 
 // False when cancelled or past the bound: the snapshot then tells nothing.

@@ -29,10 +29,12 @@ namespace vemora {
 class TaskThread {
   public:
     TaskThread();
-    ~TaskThread();
+    ~TaskThread() { Stop(); }
     TaskThread(const TaskThread&) = delete;
     TaskThread& operator=(const TaskThread&) = delete;
 
+    // Cancels the task running and waits for it; later tasks are dropped.
+    void Stop();
     void Post(std::function<void()> task);
     bool Busy() const;
     const std::atomic<bool>& Cancelled() const { return cancelled_; }
@@ -68,7 +70,7 @@ class TreeScanner {
     // reports wait. The snapshot is built at once, in the background.
     TreeScanner(std::wstring root, bool subtree, void* window, unsigned message,
                 size_t maxEntries = TreeSnapshot::kDefaultMaxEntries);
-    ~TreeScanner();  // cancels the walks at their next entry
+    ~TreeScanner();  // cancels the walks at their next entry and waits for them
     TreeScanner(const TreeScanner&) = delete;
     TreeScanner& operator=(const TreeScanner&) = delete;
 
