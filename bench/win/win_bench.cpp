@@ -17,6 +17,9 @@
 //   vemora_win_bench walk DIR
 //       the subtree walk of DIR under a pending subtree read, with and without a snapshot,
 //       against a bare FindFirstFileExW listing (walk_bench.h)
+//   vemora_win_bench snapshot ENTRIES
+//       a tree snapshot of ENTRIES names built and sorted, against std::stable_sort of the names
+//       (snapshot_win_bench.h)
 //   vemora_win_bench soak WATCHED_DIR APP_DIR READY_FILE DONE_FILE MAX_ROWS SAMPLE_SECONDS
 //       a long watch with auto-save and a lowered list bound (bench/soak.sh, soak_bench.h)
 //   vemora_win_bench repaint COUNT
@@ -45,6 +48,7 @@
 #include "bench/win/find_bench.h"
 #include "bench/win/navigate_bench.h"
 #include "bench/win/repaint_bench.h"
+#include "bench/win/snapshot_win_bench.h"
 #include "bench/win/soak_bench.h"
 #include "bench/win/walk_bench.h"
 #include "support/fake_ui.h"
@@ -679,6 +683,8 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"walk" && argc == 3) return vemora::bench::WalkBench(argv[2]);
     if (mode == L"walkstop" && (argc == 3 || argc == 4))
         return vemora::bench::WalkStopBench(argv[2], argc == 4 ? std::wcstod(argv[3], nullptr) : 2);
+    if (mode == L"snapshot" && argc == 3)
+        return vemora::bench::SnapshotBench(std::wcstoul(argv[2], nullptr, 10));
     if (mode == L"watch" && argc == 6) {
         return WatchBench(argv[2], argv[3], argv[4], std::wcstoul(argv[5], nullptr, 10));
     }

@@ -77,8 +77,27 @@ EntryType ChangeRecorder::TypeOf(const ChangeRecord& record, const std::string& 
     return type.value_or(EntryType::kDirectory);  // never seen: the answer of the test alone
 }
 
+// A name that is gone cannot be asked for: it stays as reported.
+std::optional<std::string> ChangeRecorder::LongNameOf(const ChangeRecord& record) const {
+    if (!longNamer_ || NameIsGone(record.action) || record.name.find('~') == std::string::npos) return {};
+    const std::string longPath = longNamer_(JoinWatchedPath(context_.path, record.name));
+    const std::string folder = JoinWatchedPath(context_.path, {});
+    if (longPath.size() <= folder.size() ||
+        PathCompareKey(std::string_view(longPath).substr(0, folder.size())) != PathCompareKey(folder)) {
+        return {};
+    }
+    std::string name = longPath.substr(folder.size());
+    if (name == record.name) return {};
+    return name;
+}
+
 std::optional<EventRow> ChangeRecorder::Record(const ChangeRecord& record, const LocalTime& arrived,
                                                DailyLog& log, bool autoSave) {
+    if (std::optional<std::string> longName = LongNameOf(record)) {
+        ChangeRecord named = record;
+        named.name = std::move(*longName);
+        return Record(named, arrived, log, autoSave);
+    }
     const std::string fullPath = JoinWatchedPath(context_.path, record.name);
     if (IsOwnLog(fullPath, log)) return std::nullopt;
     if (!masks_.Keeps(record.name)) {

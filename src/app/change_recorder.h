@@ -29,6 +29,8 @@ struct WatchContext {
 enum class ProbeResult { kMissing, kFile, kDirectory };
 // What is at a full path now (the file system, or a fake in tests).
 using TypeProbe = std::function<ProbeResult(const std::string& fullPath)>;
+// The long form of an existing entry's full path; empty when there is none to give.
+using LongNamer = std::function<std::string(const std::string& fullPath)>;
 
 struct ChangeBatch {
     std::vector<ChangeRecord> records;
@@ -47,6 +49,9 @@ class ChangeRecorder {
     // watch: a name reported while only file names were asked for is a file, whatever is left
     // of it to test.
     void AddNotifyFilter(uint32_t filter) { filtersAsked_ |= filter; }
+    // A name with "~" may be an entry's 8.3 short name: one that exists is shown by its long
+    // name, the one the user knows.
+    void SetLongNamer(LongNamer namer) { longNamer_ = std::move(namer); }
     LocalTime Now() const { return clock_(); }
 
     // One change that arrived at the given time: its row, or none when the change is the
@@ -57,11 +62,13 @@ class ChangeRecorder {
     std::vector<EventRow> RecordBatch(const ChangeBatch& batch, DailyLog& log, bool autoSave);
 
   private:
+    std::optional<std::string> LongNameOf(const ChangeRecord& record) const;
     bool IsOwnLog(const std::string& fullPath, const DailyLog& log);
     EntryType TypeOf(const ChangeRecord& record, const std::string& fullPath);
 
     const WatchContext context_;
     const TypeProbe probe_;
+    LongNamer longNamer_;
     const std::function<LocalTime()> clock_;
     DateTimeFormats formats_;
     TypeMemory memory_;

@@ -184,6 +184,46 @@ TEST_F(RecorderTest, GoneNamesMakeRoomForOthers) {
     EXPECT_EQ(record(ChangeAction::kRemoved, "a"), "文件");
 }
 
+TEST_F(RecorderTest, ShortNamesOfExistingEntriesShowInTheirLongForm) {
+    ChangeRecorder recorder = MakeRecorder("C:\\data");
+    std::map<std::string, std::string> longForms = {
+        {"C:\\data\\LONGNA~1.TXT", "C:\\data\\long name.txt"},
+        {"C:\\data\\SUBDIR~1\\A~1.DOC", "c:\\DATA\\sub directory\\a very long.doc"},
+        {"C:\\data\\OUTSID~1", "D:\\elsewhere\\outside"},
+        {"C:\\data\\~$doc.docx", "C:\\data\\~$doc.docx"},
+    };
+    std::vector<std::string> asked;
+    recorder.SetLongNamer([&](const std::string& path) {
+        asked.push_back(path);
+        const auto it = longForms.find(path);
+        return it == longForms.end() ? std::string() : it->second;
+    });
+    disk["C:\\data\\long name.txt"] = ProbeResult::kFile;
+    const struct {
+        ChangeAction action;
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {ChangeAction::kAdded, "LONGNA~1.TXT", "long name.txt"},
+        {ChangeAction::kModified, "SUBDIR~1\\A~1.DOC", "sub directory\\a very long.doc"},
+        {ChangeAction::kRenamedNew, "LONGNA~1.TXT", "long name.txt"},
+        {ChangeAction::kAdded, "GONE~1.TXT", "GONE~1.TXT"},        // no long form: gone already
+        {ChangeAction::kAdded, "OUTSID~1", "OUTSID~1"},            // not below the folder
+        {ChangeAction::kAdded, "~$doc.docx", "~$doc.docx"},        // the long form is the name
+        {ChangeAction::kRemoved, "LONGNA~1.TXT", "LONGNA~1.TXT"},  // gone: nothing to ask
+        {ChangeAction::kRenamedOld, "LONGNA~1.TXT", "LONGNA~1.TXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto row = recorder.Record({c.action, c.name}, kArrived, log, false);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->name, c.shown);
+    }
+    asked.clear();
+    recorder.Record({ChangeAction::kAdded, "plain.txt"}, kArrived, log, false);
+    EXPECT_TRUE(asked.empty()) << "only a name with ~ is asked for";
+}
+
 TEST_F(RecorderTest, OwnDailyLogIsNotRecorded) {
     // The executable inside the watched tree: the log's own writes come back as changes.
     ChangeRecorder recorder = MakeRecorder("c:/APP//");

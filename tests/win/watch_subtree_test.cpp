@@ -2,6 +2,8 @@
 // watch opens every folder of the tree in the background, and nothing of it on Windows.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include <chrono>
 
 #include "support/form_fixture.h"
@@ -62,7 +64,8 @@ TEST_F(WatchSubtreeTest, FolderArrivingWithSubfoldersIsWalked) {
     ASSERT_TRUE(PumpUntil([&] { return form->Watch().FoldersOpened() >= 4 && !form->Watch().Walking(); }));
     WriteTextFile(watched / "moved\\inner\\deep\\f.txt", "x");
     EXPECT_TRUE(PumpUntil([&] {
-        return !Rows().empty() && Rows().back() == "0|文件|新建|moved\\inner\\deep\\f.txt";
+        const std::vector<std::string> rows = Rows();
+        return std::find(rows.begin(), rows.end(), "0|文件|新建|moved\\inner\\deep\\f.txt") != rows.end();
     })) << testing::PrintToString(Rows());
 }
 

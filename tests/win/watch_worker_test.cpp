@@ -14,7 +14,6 @@
 namespace vemora::test {
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -51,8 +50,11 @@ TEST_F(WatchWorkerTest, RealOverflowGivesTheOverflowRowAndTheWatchCarriesOn) {
     StartWatching(watched.path());
     for (int i = 0; i < 5; ++i) WriteTextFile(watched / (std::string(40, 'x') + std::to_string(i)), "x");
     ASSERT_TRUE(PumpUntil([&] { return !Rows().empty(); })) << "the overflow is not reported";
-    EXPECT_THAT(Rows(), Each(kOverflowRow));
-    EXPECT_THAT(form->StatusText(), HasSubstr("未能记录"));
+    EXPECT_EQ(Rows().front(), kOverflowRow);
+    EXPECT_THAT(form->StatusText(), HasSubstr("缓冲区已满"));
+    for (int i = 0; i < 5; ++i) {  // the rescan after the overflow finds each
+        ASSERT_TRUE(WaitForRow(std::string(40, 'x') + std::to_string(i)));
+    }
 
     WriteTextFile(watched / "z", "x");
     ASSERT_TRUE(WaitForRow("z")) << "the watch ended with the overflow";
@@ -68,8 +70,9 @@ TEST_F(WatchWorkerTest, OverflowErrorCodeKeepsTheWatchRunning) {
     form->WatchSeam().completionError = ERROR_NOTIFY_ENUM_DIR;
     WriteTextFile(watched / "lost", "x");
     ASSERT_TRUE(PumpUntil([&] { return !Rows().empty(); }));
-    EXPECT_THAT(Rows(), ElementsAre(kOverflowRow));
-    EXPECT_THAT(form->StatusText(), HasSubstr("未能记录"));
+    EXPECT_EQ(Rows().front(), kOverflowRow);
+    EXPECT_THAT(form->StatusText(), HasSubstr("缓冲区已满"));
+    ASSERT_TRUE(WaitForRow("lost")) << "the rescan after the overflow finds what it hid";
 
     WriteTextFile(watched / "kept", "x");
     ASSERT_TRUE(WaitForRow("kept")) << "the watch ended with the overflow";

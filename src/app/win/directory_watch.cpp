@@ -416,7 +416,7 @@ void TWaitThread::Run() {
             }
         } else {
             if (w.onCompletion_) w.onCompletion_();
-            batch = w.CopyBuffer(bytes);
+            if (!w.seam_.loseRecords) batch = w.CopyBuffer(bytes);
         }
         const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
         if (w.walker_ && w.dirSubtree_) w.WalkAddedFolders(batch);

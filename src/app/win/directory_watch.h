@@ -133,6 +133,8 @@ class DirectoryWatch {
         std::function<void()> onWalkEntry;  // runs on the subtree walk's thread at every entry
         std::atomic<DWORD> reopenError{0};  // while set, each try to get a lost folder back fails with it
         ReconnectSchedule reconnect;        // set before Start
+        // While set, every completed read is handed over as an overflow.
+        std::atomic<bool> loseRecords{false};
     };
     TestSeam& Seam() { return seam_; }
 

@@ -58,6 +58,7 @@ TFormVemora::TFormVemora(FormOptions options)
       faults_(std::move(options.faults)),
       clock_(std::move(options.clock)),
       maxRows_(std::max<size_t>(options.maxRows, 1)),
+      maxSnapshotEntries_(options.maxSnapshotEntries),
       // The long form, as the watched folder's: the own-log filter compares the two.
       dailyLog_(win::Narrow(win::LongPathName(win::Widen(FAppDir)))) {}
 
@@ -402,6 +403,9 @@ LRESULT TFormVemora::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
             return 0;
         case kShowRows:
             ShowRowsSoon();
+            return 0;
+        case kScanReported:
+            ScanReported();
             return 0;
         case WM_SIZE:
             if (AppStatusBar.hwnd()) LayOut();

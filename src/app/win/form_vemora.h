@@ -12,12 +12,14 @@
 #include "app/daily_log.h"
 #include "app/event_store.h"
 #include "app/name_mask.h"
+#include "app/new_entry_dedup.h"
 #include "app/notify_records.h"
 #include "app/quick_filter.h"
 #include "app/row_pace.h"
 #include "app/watch_options.h"
 #include "app/win/directory_watch.h"
 #include "app/win/private_profile.h"
+#include "app/win/tree_scanner.h"
 #include "app/win/ui_services.h"
 #include "core/date_format.h"
 #include "list/list_sort.h"
@@ -60,6 +62,7 @@ struct FormOptions {
     FaultSeams faults;
     std::function<LocalTime()> clock;  // the local time of the system when null
     size_t maxRows = kMaxListRows;     // the list keeps the newest rows up to this many
+    size_t maxSnapshotEntries = TreeSnapshot::kDefaultMaxEntries;  // a larger tree is not rescanned
 };
 
 class TFormVemora : public win::Window, private win::VirtualListView::Source {
@@ -80,6 +83,10 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     void WatchFailed(DWORD error);  // a later read was refused
     // WM_DEVICECHANGE about the watched folder's drive: removal asked for, or done.
     void WatchedDriveRemoved(bool queried);
+    // Lists the watched tree again and records what differs from its snapshot, in the order of
+    // the records recorded so far: after an overflow, or whenever the system may have missed
+    // changes. Nothing while not watching.
+    void RescanTree();
     void ClearItemClick();
     void MemoPopupMenuPopup();
     void SaveItemClick();
@@ -131,6 +138,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     const skin::TspCompressedStoredSkin& StoredSkin() const { return spCompressedStoredSkin1; }
     DirectoryWatch::TestSeam& WatchSeam() { return watch_->Seam(); }
     DirectoryWatch& Watch() { return *watch_; }
+    const TreeScanner* Scanner() const { return scanner_.get(); }  // while watching
 
     // Controls, top to bottom
     skin::TspSkinPanel spSkinPanel1;
@@ -172,6 +180,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
         kTerminate = WM_APP + 2,
         kShowRows = WM_APP + 3,
         kShowDeferredError = WM_APP + 4,
+        kScanReported = WM_APP + 5,
     };
     static constexpr UINT_PTR kRecordTimer = 1;
     static constexpr UINT_PTR kShowRowsTimer = 2;
@@ -204,6 +213,9 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     ChangeRecorder& Recorder();
     std::unique_ptr<ChangeRecorder> MakeRecorder(const std::string& path, bool subtree) const;
     void RecordOne(const ChangeRecord& record, const LocalTime& arrived);
+    // A record of the watch's: also told to the scanner, and merged with new folders' listings.
+    void RecordWatched(const ChangeRecord& record, const LocalTime& arrived);
+    void ScanReported();                         // records what the scanner found
     bool StartRefused(const std::string& path);  // a path that names no folder is told, not opened
     void ShowRowsSoon();                         // after the last show's interval while recording goes on
     void ShowNewRows();                          // the list learns of appended and dropped rows
@@ -271,6 +283,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     const FaultSeams faults_;
     const std::function<LocalTime()> clock_;
     const size_t maxRows_;
+    const size_t maxSnapshotEntries_;
     struct PendingRecord {
         ChangeRecord record;
         LocalTime arrived;
@@ -278,6 +291,8 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     std::deque<PendingRecord> pending_;  // decoded, not yet recorded
     DailyLog dailyLog_;
     std::unique_ptr<ChangeRecorder> recorder_;
+    std::unique_ptr<TreeScanner> scanner_;  // from Start to Stop
+    NewEntryDedup dedup_;
     bool recorderForWatch_ = false;  // recorder_ is the watch's, until its last batch is recorded
     std::string idlePath_;           // the edit's text recorder_ was made for outside a watch
     bool processing_ = false;

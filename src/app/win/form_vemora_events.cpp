@@ -70,6 +70,8 @@ std::unique_ptr<ChangeRecorder> TFormVemora::MakeRecorder(const std::string& pat
         WatchContext{win::Narrow(win::LongPathName(win::Widen(path))), subtree},
         [](const std::string& fullPath) { return ProbeEntry(win::Widen(fullPath)); },
         [this] { return Now(); });
+    recorder->SetLongNamer(
+        [](const std::string& fullPath) { return win::Narrow(LongPathName(win::Widen(fullPath))); });
     recorder->SetFormats(formats_);
     recorder->SetMasks(masks_);
     return recorder;

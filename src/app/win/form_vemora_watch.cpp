@@ -62,6 +62,10 @@ void TFormVemora::bStartClick() {
     recorder_ = MakeRecorder(path, subtree);
     recorder_->AddNotifyFilter(filter);
     recorderForWatch_ = true;
+    // Listed in the background: Start does not wait for the tree.
+    dedup_ = NewEntryDedup();
+    scanner_ =
+        std::make_unique<TreeScanner>(win::Widen(path), subtree, hwnd(), kScanReported, maxSnapshotEntries_);
     if (ckSetAutoClear.Checked()) ClearItemClick();
     if (!dailyLog_.Failing()) SetWarning({});
     ePath.SetEnabled(false);
@@ -87,6 +91,8 @@ void TFormVemora::EndWatch() {
     watch_->Stop();
     if (warning_ == kReconnecting) SetWarning({});
     ProcessCompleted(true);  // every batch that completed before the stop
+    ScanReported();          // and what the scanner found before it
+    scanner_.reset();
     recorderForWatch_ = false;
     idlePath_.clear();
     ePath.SetEnabled(true);
@@ -149,7 +155,7 @@ void TFormVemora::RecordPending(ULONGLONG deadline, std::string& failure) {
         while (!pending_.empty() && GetTickCount64() < deadline) {
             const PendingRecord pending = std::move(pending_.front());
             pending_.pop_front();
-            RecordOne(pending.record, pending.arrived);
+            RecordWatched(pending.record, pending.arrived);
         }
     } catch (const std::exception& e) {
         if (failure.empty()) failure = FailureText(e);
@@ -162,7 +168,7 @@ void TFormVemora::RecordBatch(const std::vector<std::byte>& batch, RecordFormat 
     if (batch.empty()) SetWarning(kChangesLost);
     const LocalTime arrived = Now();
     for (const ChangeRecord& record : ProcessNotifications(batch.data(), batch.size(), format)) {
-        RecordOne(record, arrived);
+        RecordWatched(record, arrived);
     }
     FlushLog();
 }

@@ -48,7 +48,7 @@ std::wstring WalkPath(const std::wstring& root, const std::wstring& relative) {
 }
 
 size_t WalkTree(const std::wstring& root, const std::wstring& start, const std::atomic<bool>& cancelled,
-                const WalkVisitor& visit) {
+                const WalkVisitor& visit, bool subtree) {
     if (!start.empty() && !Enterable(GetFileAttributesW(WalkPath(root, start).c_str()))) return 0;
     const std::unique_ptr<DWORD[]> buffer(new DWORD[kListBufferSize / sizeof(DWORD)]);
     std::deque<std::wstring> folders{start};
@@ -72,7 +72,7 @@ size_t WalkTree(const std::wstring& root, const std::wstring& start, const std::
                     if (visit) {
                         visit({name, info.FileAttributes, Ticks(info.EndOfFile), Ticks(info.LastWriteTime)});
                     }
-                    if (Enterable(info.FileAttributes)) folders.push_back(std::move(name));
+                    if (subtree && Enterable(info.FileAttributes)) folders.push_back(std::move(name));
                 }
                 if (info.NextEntryOffset == 0) break;
                 offset += info.NextEntryOffset;

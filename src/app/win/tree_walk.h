@@ -29,7 +29,8 @@ std::wstring WalkPath(const std::wstring& root, const std::wstring& relative);
 // it, breadth first, so a folder is always opened after its parent. Links and junctions are
 // reported but not entered: the system's watch does not follow them and they may loop.
 // Returns the number of folders opened; stops at the next entry once cancelled is set.
+// Without subtree, `start` alone is listed.
 size_t WalkTree(const std::wstring& root, const std::wstring& start, const std::atomic<bool>& cancelled,
-                const WalkVisitor& visit = {});
+                const WalkVisitor& visit = {}, bool subtree = true);
 
 }  // namespace vemora

@@ -35,7 +35,7 @@ class FormFixture : public testing::Test {
         form.reset();
         tray.calls.clear();
         form = std::make_unique<TFormVemora>(
-            FormOptions{&ui, appDir, false, &tray, &links, faults, clock, maxRows});
+            FormOptions{&ui, appDir, false, &tray, &links, faults, clock, maxRows, maxSnapshotEntries});
         ASSERT_TRUE(form->FormCreate());
     }
 
@@ -76,6 +76,7 @@ class FormFixture : public testing::Test {
     FaultSeams faults;                 // set before CreateForm
     std::function<LocalTime()> clock;  // the system's when empty; set before CreateForm
     size_t maxRows = kMaxListRows;     // set before CreateForm
+    size_t maxSnapshotEntries = TreeSnapshot::kDefaultMaxEntries;  // set before CreateForm
     std::unique_ptr<TFormVemora> form;
 };
 

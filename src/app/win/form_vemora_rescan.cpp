@@ -1,0 +1,91 @@
+// What the records leave out: a new folder's entries and, after an overflow, the changes a
+// rescan of the watched tree finds. The scanner lists in the background; its findings are
+// recorded here as rows of the usual form.
+#include <new>
+#include <utility>
+
+#include "app/win/form_vemora.h"
+#include "win/error_text.h"
+
+namespace vemora {
+namespace {
+constexpr char kRescanning[] = "部分变化未能记录:系统的变化缓冲区已满,正在重新扫描目录…";
+constexpr char kScanNotRecorded[] = "扫描找到的变化未能记录";
+
+std::optional<uint32_t> AttributesOf(bool directory) {
+    return directory ? kAttributeDirectory : 0u;
+}
+}  // namespace
+
+void TFormVemora::RecordWatched(const ChangeRecord& record, const LocalTime& arrived) {
+    if (!scanner_) {
+        RecordOne(record, arrived);
+        return;
+    }
+    if (record.action == ChangeAction::kNone) {  // an overflow: its row marks the gap
+        RecordOne(record, arrived);
+        SetWarning(kRescanning);
+        RescanTree();
+        return;
+    }
+    const bool keep = dedup_.KeepRecord(record.action, record.name);
+    const std::optional<EventRow> row =
+        keep ? Recorder().Record(record, arrived, dailyLog_, FAutoSave) : std::nullopt;
+    const bool directory =
+        row ? row->type == kTypeDirectory : record.attributes && (*record.attributes & kAttributeDirectory);
+    const std::string& name = row ? row->name : record.name;
+    scanner_->Update(record.action, name, directory);
+    // Its entries may have come before the system watched it: listed, and merged with the
+    // records that do come.
+    const bool created = record.action == ChangeAction::kAdded || record.action == ChangeAction::kRenamedNew;
+    if (keep && created && directory && Recorder().Context().subtree) {
+        dedup_.ScanStarted(name);
+        scanner_->ListNewFolder(name);
+    }
+    if (row) AppendRow(*row);
+}
+
+void TFormVemora::RescanTree() {
+    if (scanner_) scanner_->Rescan();
+}
+
+void TFormVemora::ScanReported() {
+    if (!scanner_) return;
+    const LocalTime now = Now();
+    std::string failure;
+    for (const ScanReport& report : scanner_->TakeReports()) {
+        try {
+            switch (report.kind) {
+                case ScanReport::kNewEntry:
+                    if (dedup_.KeepScanned(report.name))
+                        RecordOne({ChangeAction::kAdded, report.name, AttributesOf(report.directory)}, now);
+                    break;
+                case ScanReport::kFolderListed:
+                    dedup_.ScanEnded(report.name);
+                    break;
+                case ScanReport::kRescanChange:
+                    RecordOne({report.action, report.name, AttributesOf(report.directory)}, now);
+                    break;
+                case ScanReport::kRescanDone:
+                    SetWarning("系统的变化缓冲区已满,重新扫描找到其间的 " + std::to_string(report.count) +
+                               " 处变化,已列入列表");
+                    break;
+                case ScanReport::kTooLarge:
+                    SetWarning("部分变化未能记录:系统的变化缓冲区已满,而目录树超过 " +
+                               std::to_string(maxSnapshotEntries_) + " 项,太大,无法重新扫描");
+                    break;
+            }
+        } catch (const std::bad_alloc&) {
+            if (failure.empty()) failure = win::SystemErrorText(ERROR_NOT_ENOUGH_MEMORY);
+        } catch (const std::exception& e) {
+            if (failure.empty()) failure = e.what();
+        }
+    }
+    FlushLog();
+    if (!failure.empty()) {
+        SetWarning(kScanNotRecorded);
+        ShowError(std::string(kScanNotRecorded) + ": " + failure);
+    }
+}
+
+}  // namespace vemora

@@ -1,0 +1,142 @@
+// What the system's records leave out, found by listing the tree: the entries of a folder
+// moved in, and after an overflow the changes made meanwhile, each as one row.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "support/form_fixture.h"
+
+namespace vemora::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
+
+class RescanTest : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        form->ckSetAutoSave.SetChecked(false);
+        SetOnly({&form->ckMonitorFileName, &form->ckMonitorDirName, &form->ckMonitorSize,
+                 &form->ckMonitorLastWrite});
+        form->ckWatchSubTree.SetChecked(true);
+    }
+
+    // Started once the snapshot of the tree is complete.
+    void StartWithSnapshot(size_t entries) {
+        StartWatching(watched.path());
+        ASSERT_TRUE(PumpUntil([&] { return form->Scanner()->Idle(); }));
+        ASSERT_EQ(form->Scanner()->SnapshotEntries(), entries);
+    }
+
+    // "type|action|name" of the rows that are not overflow rows.
+    std::vector<std::string> ChangeRows() const {
+        std::vector<std::string> rows;
+        for (size_t i = 0; i < form->Events().size(); ++i) {
+            if (form->Events().Image(i) < 0) continue;
+            rows.push_back(std::string(form->Events().Text(i, EventStore::kType)) + "|" +
+                           std::string(form->Events().Text(i, EventStore::kAction)) + "|" +
+                           std::string(form->Events().Text(i, EventStore::kName)));
+        }
+        return rows;
+    }
+    size_t OverflowRows() const {
+        size_t gaps = 0;
+        for (size_t i = 0; i < form->Events().size(); ++i) gaps += form->Events().Image(i) < 0;
+        return gaps;
+    }
+    bool HasRow(const std::string& row) const {
+        const std::vector<std::string> rows = ChangeRows();
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+};
+
+TEST_F(RescanTest, AnOverflowIsFollowedByTheRowsOfExactlyWhatChangedMeanwhile) {
+    WriteTextFile(watched / "gone.txt", "1");
+    WriteTextFile(watched / "grows.txt", "1");
+    WriteTextFile(watched.Make("sub") + "\\kept.txt", "1");
+    StartWithSnapshot(4);
+
+    form->WatchSeam().loseRecords = true;  // from here every read reports an overflow only
+    WriteTextFile(watched / "new.txt", "1");
+    ASSERT_TRUE(DeleteFileW(win::Widen(watched / "gone.txt").c_str()));
+    WriteTextFile(watched / "grows.txt", "12345");
+    MakeDirectory(watched / "sub\\deeper");
+    const std::vector<std::string> missing = {"文件|新建|new.txt", "文件|删除|gone.txt",
+                                              "文件|修改|grows.txt", "目录|新建|sub\\deeper"};
+    ASSERT_TRUE(PumpUntil([&] {
+        return std::all_of(missing.begin(), missing.end(),
+                           [&](const std::string& row) { return HasRow(row); });
+    })) << testing::PrintToString(ChangeRows());
+    ASSERT_TRUE(PumpUntil([&] { return form->Scanner()->Idle(); }));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_THAT(ChangeRows(), UnorderedElementsAreArray(missing));
+    EXPECT_GE(OverflowRows(), 1u) << "the gap stays in sight";
+    EXPECT_THAT(form->StatusText(), HasSubstr("重新扫描"));
+
+    // The records come through again, and what they report is kept in the snapshot: a rescan
+    // then finds nothing more.
+    form->WatchSeam().loseRecords = false;
+    WriteTextFile(watched / "later.txt", "1");
+    ASSERT_TRUE(PumpUntil([&] { return HasRow("文件|新建|later.txt") && form->Scanner()->Idle(); }));
+    PumpUntil([] { return false; }, 200);
+    const std::vector<std::string> recorded = ChangeRows();
+    form->RescanTree();
+    ASSERT_TRUE(PumpUntil([&] { return form->Scanner()->Idle(); }));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(ChangeRows(), recorded);
+}
+
+TEST_F(RescanTest, ATreeBeyondTheBoundKeepsTheOverflowRowAlone) {
+    maxSnapshotEntries = 2;
+    SetUp();  // a form of that bound
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) WriteTextFile(watched / name, "1");
+    StartWatching(watched.path());
+    ASSERT_TRUE(PumpUntil([&] { return form->Scanner()->Idle(); }));
+
+    form->WatchSeam().loseRecords = true;
+    WriteTextFile(watched / "new.txt", "1");
+    ASSERT_TRUE(PumpUntil([&] { return form->StatusText().find("太大") != std::string::npos; }))
+        << form->StatusText();
+    EXPECT_GE(OverflowRows(), 1u);
+    EXPECT_THAT(ChangeRows(), testing::IsEmpty());
+}
+
+TEST_F(RescanTest, AFolderMovedInShowsEveryEntryOnce) {
+    const TestDir outside;
+    WriteTextFile(outside.Make("moved\\inner") + "\\deep.txt", "1");
+    WriteTextFile(outside / "moved\\top.txt", "1");
+    StartWithSnapshot(0);
+
+    ASSERT_TRUE(MoveFileW(win::Widen(outside / "moved").c_str(), win::Widen(watched / "moved").c_str()));
+    const std::vector<std::string> expected = {"目录|新建|moved", "目录|新建|moved\\inner",
+                                               "文件|新建|moved\\inner\\deep.txt",
+                                               "文件|新建|moved\\top.txt"};
+    ASSERT_TRUE(PumpUntil([&] { return ChangeRows().size() >= expected.size() && form->Scanner()->Idle(); }))
+        << testing::PrintToString(ChangeRows());
+    PumpUntil([] { return false; }, 200);
+    EXPECT_THAT(ChangeRows(), UnorderedElementsAreArray(expected));
+}
+
+TEST_F(RescanTest, AShortNameInARecordShowsTheLongName) {
+    StartWatching(watched.path());
+    const std::string longName = "a rather long file name.txt";
+    WriteTextFile(watched / longName, "1");
+    wchar_t shortPath[MAX_PATH] = {};
+    ASSERT_NE(GetShortPathNameW(win::Widen(watched / longName).c_str(), shortPath, MAX_PATH), 0u);
+    std::string shortName = win::Narrow(shortPath);
+    shortName.erase(0, shortName.rfind('\\') + 1);
+    ASSERT_NE(shortName.find('~'), std::string::npos) << shortName;
+    ASSERT_TRUE(WaitForRows(1));  // the system's own record of the long name
+
+    const std::wstring name = win::Widen(shortName);
+    std::vector<std::byte> record(12 + name.size() * 2);
+    const uint32_t header[3] = {0, 3, static_cast<uint32_t>(name.size() * 2)};  // modified
+    memcpy(record.data(), header, sizeof header);
+    memcpy(record.data() + 12, name.data(), name.size() * 2);
+    form->RecordBatch(record);
+    EXPECT_TRUE(HasRow("文件|修改|" + longName)) << testing::PrintToString(ChangeRows());
+}
+
+}  // namespace
+}  // namespace vemora::test
