@@ -71,7 +71,7 @@ std::unique_ptr<ChangeRecorder> TFormVemora::MakeRecorder(const std::string& pat
         [](const std::string& fullPath) { return ProbeEntry(win::Widen(fullPath)); },
         [this] { return Now(); });
     recorder->SetLongNamer(
-        [](const std::string& fullPath) { return win::Narrow(LongPathName(win::Widen(fullPath))); });
+        [](const std::string& fullPath) { return win::Narrow(win::LongPathName(win::Widen(fullPath))); });
     recorder->SetFormats(formats_);
     recorder->SetMasks(masks_);
     return recorder;
