@@ -20,7 +20,6 @@ using testing::StartsWith;
 
 constexpr char kGapRow[] = "-1|目录||";
 constexpr char kReconnecting[] = "正在重新连接…";
-constexpr char kReconnected[] = "已重新连接,连接中断期间的变化未能记录";
 
 class WatchEdgesTest : public FormFixture {
   protected:
@@ -96,29 +95,33 @@ TEST_F(WatchEdgesTest, RemovalOfTheWatchedDriveEndsTheWatchAndLetsGoFirst) {
     }
 }
 
-// The share answers again after a few tries: the read is armed again, the gap is shown (what
-// changed meanwhile was not reported) and later changes are recorded.
+// The share answers again after a few tries: the read is armed again, the gap is shown, a
+// rescan records what changed meanwhile, and later changes are recorded.
 TEST_F(WatchEdgesTest, NetworkErrorThenSuccessReArmsTheWatch) {
     const struct {
         const char* what;
         std::atomic<DWORD> DirectoryWatch::TestSeam::*fault;
         DWORD error;
         std::vector<std::string> before;  // rows before the gap
+        std::vector<std::string> after;   // rows the rescan finds
     } cases[] = {
         {"read completed with a network error",
          &DirectoryWatch::TestSeam::completionError,
          ERROR_NETNAME_DELETED,
-         {}},
+         {},
+         {"0|文件|新建|a"}},
         {"re-issued read refused",
          &DirectoryWatch::TestSeam::readError,
          ERROR_UNEXP_NET_ERR,
-         {"0|文件|新建|a"}},
+         {"0|文件|新建|a"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         form->ClearItemClick();
         form->WatchSeam().reconnect = {20, 100, 60000};
         StartWatching(watched.path());
+        ASSERT_TRUE(PumpUntil([&] { return form->Scanner() && form->Scanner()->Idle(); }));
         form->WatchSeam().reopenError = ERROR_BAD_NETPATH;
         form->WatchSeam().*c.fault = c.error;
         WriteTextFile(watched / "a", "x");
@@ -128,9 +131,12 @@ TEST_F(WatchEdgesTest, NetworkErrorThenSuccessReArmsTheWatch) {
         EXPECT_EQ(form->StatusText(), kReconnecting);
 
         form->WatchSeam().reopenError = 0;
-        ASSERT_TRUE(PumpUntil([&] { return form->StatusText() == kReconnected; }));
+        // Back: the gap row, and the rescan of what changed while the share was away.
+        ASSERT_TRUE(
+            PumpUntil([&] { return form->StatusText().starts_with("连接中断后已重新连接,重新扫描找到"); }));
         std::vector<std::string> rows = c.before;
         rows.push_back(kGapRow);
+        rows.insert(rows.end(), c.after.begin(), c.after.end());
         EXPECT_EQ(Rows(), rows);
         WriteTextFile(watched / "b", "x");
         EXPECT_TRUE(WaitForRow("b")) << "the read is not armed again";

@@ -48,6 +48,8 @@ class WatchWorkerTest : public FormFixture {
 TEST_F(WatchWorkerTest, RealOverflowGivesTheOverflowRowAndTheWatchCarriesOn) {
     form->WatchSeam().bufferSize = 64;  // a name of 40 characters alone outgrows it
     StartWatching(watched.path());
+    // The snapshot the rescan compares with must know the folder before the changes it hides.
+    ASSERT_TRUE(PumpUntil([&] { return form->Scanner() && form->Scanner()->Idle(); }));
     for (int i = 0; i < 5; ++i) WriteTextFile(watched / (std::string(40, 'x') + std::to_string(i)), "x");
     ASSERT_TRUE(PumpUntil([&] { return !Rows().empty(); })) << "the overflow is not reported";
     EXPECT_EQ(Rows().front(), kOverflowRow);
@@ -67,6 +69,8 @@ TEST_F(WatchWorkerTest, RealOverflowGivesTheOverflowRowAndTheWatchCarriesOn) {
 
 TEST_F(WatchWorkerTest, OverflowErrorCodeKeepsTheWatchRunning) {
     StartWatching(watched.path());
+    // The snapshot the rescan compares with must know the folder before the changes it hides.
+    ASSERT_TRUE(PumpUntil([&] { return form->Scanner() && form->Scanner()->Idle(); }));
     form->WatchSeam().completionError = ERROR_NOTIFY_ENUM_DIR;
     WriteTextFile(watched / "lost", "x");
     ASSERT_TRUE(PumpUntil([&] { return !Rows().empty(); }));

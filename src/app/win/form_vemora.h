@@ -216,6 +216,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     // A record of the watch's: also told to the scanner, and merged with new folders' listings.
     void RecordWatched(const ChangeRecord& record, const LocalTime& arrived);
     void ScanReported();                         // records what the scanner found
+    std::string GapCause() const;                // why the last gap came, in the status bar's words
     bool StartRefused(const std::string& path);  // a path that names no folder is told, not opened
     void ShowRowsSoon();                         // after the last show's interval while recording goes on
     void ShowNewRows();                          // the list learns of appended and dropped rows
@@ -293,8 +294,9 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     std::unique_ptr<ChangeRecorder> recorder_;
     std::unique_ptr<TreeScanner> scanner_;  // from Start to Stop
     NewEntryDedup dedup_;
-    bool recorderForWatch_ = false;  // recorder_ is the watch's, until its last batch is recorded
-    std::string idlePath_;           // the edit's text recorder_ was made for outside a watch
+    bool gapAfterReconnect_ = false;  // the last gap row came from a reconnection, not an overflow
+    bool recorderForWatch_ = false;   // recorder_ is the watch's, until its last batch is recorded
+    std::string idlePath_;            // the edit's text recorder_ was made for outside a watch
     bool processing_ = false;
     bool processingDeferred_ = false;
     bool recordFailing_ = false;  // told once until a batch is recorded again

@@ -9,7 +9,6 @@
 
 namespace vemora {
 namespace {
-constexpr char kRescanning[] = "部分变化未能记录:系统的变化缓冲区已满,正在重新扫描目录…";
 constexpr char kScanNotRecorded[] = "扫描找到的变化未能记录";
 
 std::optional<uint32_t> AttributesOf(bool directory) {
@@ -24,7 +23,7 @@ void TFormVemora::RecordWatched(const ChangeRecord& record, const LocalTime& arr
     }
     if (record.action == ChangeAction::kNone) {  // an overflow: its row marks the gap
         RecordOne(record, arrived);
-        SetWarning(kRescanning);
+        SetWarning("部分变化未能记录:" + GapCause() + ",正在重新扫描目录…");
         RescanTree();
         return;
     }
@@ -43,6 +42,10 @@ void TFormVemora::RecordWatched(const ChangeRecord& record, const LocalTime& arr
         scanner_->ListNewFolder(name);
     }
     if (row) AppendRow(*row);
+}
+
+std::string TFormVemora::GapCause() const {
+    return gapAfterReconnect_ ? "连接中断后已重新连接" : "系统的变化缓冲区已满";
 }
 
 void TFormVemora::RescanTree() {
@@ -67,11 +70,11 @@ void TFormVemora::ScanReported() {
                     RecordOne({report.action, report.name, AttributesOf(report.directory)}, now);
                     break;
                 case ScanReport::kRescanDone:
-                    SetWarning("系统的变化缓冲区已满,重新扫描找到其间的 " + std::to_string(report.count) +
+                    SetWarning(GapCause() + ",重新扫描找到其间的 " + std::to_string(report.count) +
                                " 处变化,已列入列表");
                     break;
                 case ScanReport::kTooLarge:
-                    SetWarning("部分变化未能记录:系统的变化缓冲区已满,而目录树超过 " +
+                    SetWarning("部分变化未能记录:" + GapCause() + ",而目录树超过 " +
                                std::to_string(maxSnapshotEntries_) + " 项,太大,无法重新扫描");
                     break;
             }

@@ -137,7 +137,10 @@ void TFormVemora::TakeCompleted(std::string& failure) {
         // A batch that cannot be recorded is told, and the watch goes on with the next.
         try {
             if (faults_.recordBatch) faults_.recordBatch();
-            if (batch.records.empty()) SetWarning(batch.reconnected ? kReconnected : kChangesLost);
+            if (batch.records.empty()) {
+                gapAfterReconnect_ = batch.reconnected;
+                SetWarning(batch.reconnected ? kReconnected : kChangesLost);
+            }
             const RecordFormat format = batch.extended ? RecordFormat::kExtended : RecordFormat::kBasic;
             for (ChangeRecord& record :
                  ProcessNotifications(batch.records.data(), batch.records.size(), format)) {
