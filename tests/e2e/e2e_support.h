@@ -1,7 +1,11 @@
-// What the end-to-end tests share: starting Vemora.exe and finding its windows.
+// What the end-to-end tests share: starting Vemora.exe, finding its windows, reading its list
+// from outside and running commands on the Linux host.
 #pragma once
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
@@ -173,6 +177,221 @@ inline COLORREF ScreenColor(POINT p) {
     const COLORREF c = GetPixel(screen, p.x, p.y);
     ReleaseDC(nullptr, screen);
     return c;
+}
+
+inline void Press(HWND box, int button) {
+    PostMessageW(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+}
+
+// Memory in another process, for the list and header messages that pass pointers.
+class RemoteBlock {
+  public:
+    RemoteBlock(DWORD pid, size_t size)
+        : process_(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid)),
+          size_(size) {
+        at_ = process_ ? VirtualAllocEx(process_.get(), nullptr, size, MEM_COMMIT, PAGE_READWRITE) : nullptr;
+    }
+    ~RemoteBlock() {
+        if (at_) VirtualFreeEx(process_.get(), at_, 0, MEM_RELEASE);
+    }
+    char* at() const { return static_cast<char*>(at_); }
+    void Write(const void* data, size_t size, size_t offset = 0) const {
+        WriteProcessMemory(process_.get(), at() + offset, data, size, nullptr);
+    }
+    void Read(void* data, size_t size, size_t offset = 0) const {
+        ReadProcessMemory(process_.get(), at() + offset, data, size, nullptr);
+    }
+
+  private:
+    vemora::win::UniqueHandle process_;
+    size_t size_;
+    void* at_ = nullptr;
+};
+
+// The event list of a running Vemora, read through its own messages.
+class RemoteList {
+  public:
+    RemoteList(DWORD pid, HWND main)
+        : list_(FindWindowExW(main, nullptr, WC_LISTVIEWW, nullptr)),
+          header_(reinterpret_cast<HWND>(SendMessageW(list_, LVM_GETHEADER, 0, 0))),
+          block_(pid, 4096) {}
+    HWND list() const { return list_; }
+    int Count() const { return static_cast<int>(SendMessageW(list_, LVM_GETITEMCOUNT, 0, 0)); }
+    std::string Text(int row, int column) const {
+        struct Request {
+            LVITEMW item;
+            wchar_t text[260];
+        } request{};
+        request.item.iSubItem = column;
+        request.item.cchTextMax = 260;
+        request.item.pszText = reinterpret_cast<wchar_t*>(block_.at() + offsetof(Request, text));
+        block_.Write(&request, sizeof(request));
+        SendMessageW(list_, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(block_.at()));
+        block_.Read(&request, sizeof(request));
+        request.text[259] = 0;
+        return vemora::win::Narrow(request.text);
+    }
+    int SortFlags(int column) const {
+        HDITEMW item{};
+        item.mask = HDI_FORMAT;
+        block_.Write(&item, sizeof(item));
+        SendMessageW(header_, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(block_.at()));
+        block_.Read(&item, sizeof(item));
+        return item.fmt & (HDF_SORTUP | HDF_SORTDOWN);
+    }
+    RECT HeaderItemOnScreen(int column) const {
+        RECT r{};
+        block_.Write(&r, sizeof(r));
+        SendMessageW(header_, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(block_.at()));
+        block_.Read(&r, sizeof(r));
+        MapWindowPoints(header_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    RECT RowOnScreen(int row) const {
+        RECT r{};
+        r.left = LVIR_BOUNDS;
+        block_.Write(&r, sizeof(r));
+        SendMessageW(list_, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(block_.at()));
+        block_.Read(&r, sizeof(r));
+        MapWindowPoints(list_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+        return r;
+    }
+    // A second click on the same header within the double-click time is a double click, which the
+    // header reports as such and not as a click: wait it out, as a user clicking twice to reverse does.
+    bool ClickHeader(int column) {
+        const ULONGLONG sinceLast = GetTickCount64() - lastClickTick_;
+        if (column == lastClickColumn_ && sinceLast <= GetDoubleClickTime()) {
+            Sleep(static_cast<DWORD>(GetDoubleClickTime() - sinceLast + 50));
+        }
+        const RECT r = HeaderItemOnScreen(column);
+        const bool clicked = ClickAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        lastClickColumn_ = column;
+        lastClickTick_ = GetTickCount64();
+        return clicked;
+    }
+
+  private:
+    HWND list_;
+    HWND header_;
+    RemoteBlock block_;
+    int lastClickColumn_ = -1;
+    ULONGLONG lastClickTick_ = 0;
+};
+
+// Whether the process shows a popup menu (the system's menu window class).
+inline bool MenuShown(DWORD pid) {
+    HWND menu = nullptr;
+    while ((menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(menu, &owner);
+        if (owner == pid && IsWindowVisible(menu)) return true;
+    }
+    return false;
+}
+
+// Pixels of the button-shadow colour on screen inside a header item's content: the arrow.
+// A log in the event line format (GBK), as Save writes it.
+inline std::wstring WriteLog(const std::string& name, const std::vector<std::string>& lines) {
+    const std::wstring dir = L"Z:\\tmp\\vemora-e2e-list";
+    CreateDirectoryW(dir.c_str(), nullptr);
+    const std::wstring path = dir + L"\\" + vemora::win::Widen(name);
+    std::string text;
+    for (const std::string& line : lines) text += vemora::win::ToAnsi(line) + "\r\n";
+    vemora::win::UniqueFile file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    return path;
+}
+
+// Right-click on the list, 打开(&O) from its menu, the path typed into the file dialog.
+inline void OpenThroughTheMenu(const Process& app, const RemoteList& list, POINT at,
+                               const std::wstring& path) {
+    ASSERT_TRUE(ClickAt(at, 3));
+    ASSERT_TRUE(WaitFor([&] { return MenuShown(app.pid()); })) << "no popup menu";
+    ASSERT_TRUE(Xdotool("key o"));
+    HWND dialog = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        dialog = nullptr;
+        for (HWND w : TopLevelWindows(app.pid(), vemora::win::Widen("打开"))) dialog = w;
+        return dialog != nullptr;
+    })) << "no file dialog";
+    SetForegroundWindow(dialog);
+    ASSERT_TRUE(Xdotool("type --delay 5 '" + vemora::win::Narrow(path) + "'"));
+    ASSERT_TRUE(Xdotool("key Return"));
+    // The list takes clicks once the dialog is gone and the main window active again.
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(dialog); })) << "the file dialog stays open";
+    (void)list;
+}
+
+inline POINT Centre(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+inline constexpr int kTime = 1, kType = 2, kAction = 3, kName = 4;
+
+struct ClassTextQuery {
+    const wchar_t* className;
+    std::wstring text;  // empty: any
+    HWND found = nullptr;
+};
+
+inline BOOL CALLBACK FindChildOfClass(HWND hwnd, LPARAM lp) {
+    auto& query = *reinterpret_cast<ClassTextQuery*>(lp);
+    wchar_t className[64] = {};
+    GetClassNameW(hwnd, className, 64);
+    if (_wcsicmp(className, query.className) == 0 && (query.text.empty() || TextOf(hwnd) == query.text)) {
+        query.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+inline HWND FindChild(HWND parent, const wchar_t* className, const std::string& text = {}) {
+    ClassTextQuery query{className, vemora::win::Widen(text)};
+    EnumChildWindows(parent, &FindChildOfClass, reinterpret_cast<LPARAM>(&query));
+    return query.found;
+}
+
+// Starts a shell command on the Linux host (Wine starts Unix programs).
+inline bool RunOnLinux(const std::string& command) {
+    std::wstring commandLine = L"sh -c \"" + vemora::win::Widen(command) + L"\"";
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(L"Z:\\bin\\sh", commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info)) {
+        ADD_FAILURE() << "cannot start /bin/sh: " << GetLastError();
+        return false;
+    }
+    // Wine gives a Unix program no process to wait for: what it changes is awaited instead.
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    return true;
+}
+
+inline std::string UnixPath(const std::wstring& windowsPath) {  // Z:\tmp\x -> /tmp/x
+    std::string path = vemora::win::Narrow(windowsPath.substr(2));
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    return path;
+}
+
+inline std::string ReadAll(const std::wstring& path) {
+    vemora::win::UniqueFile file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                             nullptr, OPEN_EXISTING, 0, nullptr));
+    std::string bytes;
+    char chunk[4096];
+    DWORD read = 0;
+    while (file && ReadFile(file.get(), chunk, sizeof(chunk), &read, nullptr) && read > 0)
+        bytes.append(chunk, read);
+    return bytes;
+}
+
+inline std::wstring TodaysLogName() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    wchar_t name[16] = {};
+    swprintf(name, 16, L"%04u%02u%02u.log", now.wYear, now.wMonth, now.wDay);
+    return name;
 }
 
 }  // namespace vemora::e2e
