@@ -324,6 +324,15 @@ inline void OpenThroughTheMenu(const Process& app, const RemoteList& list, POINT
     (void)list;
 }
 
+// A log opened through the menu of the list's empty area, below its rows.
+inline void OpenIntoTheList(const Process& app, const RemoteList& list, const std::wstring& path) {
+    RECT client{};
+    GetClientRect(list.list(), &client);
+    POINT empty{client.right / 2, client.bottom - 10};
+    ClientToScreen(list.list(), &empty);
+    OpenThroughTheMenu(app, list, empty, path);
+}
+
 inline POINT Centre(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }

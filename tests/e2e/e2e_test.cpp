@@ -104,11 +104,7 @@ TEST(EndToEnd, HeaderClicksSortTheEventListAndShowTheArrow) {
     ASSERT_NE(main, nullptr);
     RemoteList list(app.pid(), main);
     ASSERT_NE(list.list(), nullptr);
-    RECT client{};
-    GetClientRect(list.list(), &client);
-    POINT empty{client.right / 2, client.bottom - 10};
-    ClientToScreen(list.list(), &empty);
-    OpenThroughTheMenu(app, list, empty, log);
+    OpenIntoTheList(app, list, log);
     ASSERT_TRUE(WaitFor([&] { return list.Count() == 5; })) << "the log was not opened";
 
     const auto names = [&] {
@@ -185,11 +181,7 @@ TEST(EndToEnd, MillionLineLogOpensAndSorts) {
     const HWND main = WaitForMainWindow(app);
     ASSERT_NE(main, nullptr);
     RemoteList list(app.pid(), main);
-    RECT client{};
-    GetClientRect(list.list(), &client);
-    POINT empty{client.right / 2, client.bottom - 10};
-    ClientToScreen(list.list(), &empty);
-    OpenThroughTheMenu(app, list, empty, log);
+    OpenIntoTheList(app, list, log);
     const ULONGLONG opening = GetTickCount64();
     ASSERT_TRUE(WaitFor([&] { return list.Count() == kRows; }, 60000)) << "the log was not opened";
     const ULONGLONG opened = GetTickCount64();

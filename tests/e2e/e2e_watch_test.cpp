@@ -88,11 +88,7 @@ TEST(EndToEnd, QuickFilterAndExportWithTheKeyboardAndMouse) {
     const HWND main = WaitForMainWindow(app);
     ASSERT_NE(main, nullptr);
     RemoteList list(app.pid(), main);
-    RECT client{};
-    GetClientRect(list.list(), &client);
-    POINT empty{client.right / 2, client.bottom - 10};
-    ClientToScreen(list.list(), &empty);
-    OpenThroughTheMenu(app, list, empty, log);
+    OpenIntoTheList(app, list, log);
     ASSERT_TRUE(WaitFor([&] { return list.Count() == 4; })) << "the log was not opened";
 
     ASSERT_TRUE(ClickAt(Centre(list.RowOnScreen(0))));

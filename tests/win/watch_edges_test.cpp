@@ -21,34 +21,13 @@ using testing::StartsWith;
 constexpr char kGapRow[] = "-1|目录||";
 constexpr char kReconnecting[] = "正在重新连接…";
 
-class WatchEdgesTest : public FormFixture {
+class WatchEdgesTest : public WatchFixture {
   protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        form->ckSetAutoSave.SetChecked(false);
-        SetOnly({&form->ckMonitorFileName, &form->ckMonitorDirName});
-    }
-
-    bool WaitForRow(const std::string& name) {
-        return PumpUntil([&] {
-            for (const std::string& row : Rows()) {
-                if (row.ends_with("|" + name)) return true;
-            }
-            return false;
-        });
-    }
-
     // What an ejection needs: nobody else holds the folder open.
     bool OpensAlone(const std::string& folder) {
         const win::UniqueFile alone(CreateFileW(win::Widen(folder).c_str(), FILE_LIST_DIRECTORY, 0, nullptr,
                                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
         return static_cast<bool>(alone);
-    }
-
-    void ExpectIdle() {
-        EXPECT_FALSE(form->Watching());
-        EXPECT_TRUE(form->bStart.Enabled());
-        EXPECT_FALSE(form->bStop.Enabled());
     }
 };
 
@@ -121,7 +100,7 @@ TEST_F(WatchEdgesTest, NetworkErrorThenSuccessReArmsTheWatch) {
         form->ClearItemClick();
         form->WatchSeam().reconnect = {20, 100, 60000};
         StartWatching(watched.path());
-        ASSERT_TRUE(PumpUntil([&] { return form->Scanner() && form->Scanner()->Idle(); }));
+        ASSERT_TRUE(WaitForTheSnapshot());
         form->WatchSeam().reopenError = ERROR_BAD_NETPATH;
         form->WatchSeam().*c.fault = c.error;
         WriteTextFile(watched / "a", "x");

@@ -20,36 +20,12 @@ using testing::IsEmpty;
 
 constexpr char kOverflowRow[] = "-1|目录||";
 
-class WatchWorkerTest : public FormFixture {
-  protected:
-    void SetUp() override {
-        FormFixture::SetUp();
-        form->ckSetAutoSave.SetChecked(false);
-        SetOnly({&form->ckMonitorFileName, &form->ckMonitorDirName});
-    }
-
-    bool WaitForRow(const std::string& name) {
-        return PumpUntil([&] {
-            for (const std::string& row : Rows()) {
-                if (row.ends_with("|" + name)) return true;
-            }
-            return false;
-        });
-    }
-
-    void ExpectIdle() {
-        EXPECT_FALSE(form->Watching());
-        EXPECT_TRUE(form->bStart.Enabled());
-        EXPECT_TRUE(form->ePath.Enabled());
-        EXPECT_FALSE(form->bStop.Enabled());
-    }
-};
+class WatchWorkerTest : public WatchFixture {};
 
 TEST_F(WatchWorkerTest, RealOverflowGivesTheOverflowRowAndTheWatchCarriesOn) {
     form->WatchSeam().bufferSize = 64;  // a name of 40 characters alone outgrows it
     StartWatching(watched.path());
-    // The snapshot the rescan compares with must know the folder before the changes it hides.
-    ASSERT_TRUE(PumpUntil([&] { return form->Scanner() && form->Scanner()->Idle(); }));
+    ASSERT_TRUE(WaitForTheSnapshot());
     for (int i = 0; i < 5; ++i) WriteTextFile(watched / (std::string(40, 'x') + std::to_string(i)), "x");
     ASSERT_TRUE(PumpUntil([&] { return !Rows().empty(); })) << "the overflow is not reported";
     EXPECT_EQ(Rows().front(), kOverflowRow);
@@ -69,8 +45,7 @@ TEST_F(WatchWorkerTest, RealOverflowGivesTheOverflowRowAndTheWatchCarriesOn) {
 
 TEST_F(WatchWorkerTest, OverflowErrorCodeKeepsTheWatchRunning) {
     StartWatching(watched.path());
-    // The snapshot the rescan compares with must know the folder before the changes it hides.
-    ASSERT_TRUE(PumpUntil([&] { return form->Scanner() && form->Scanner()->Idle(); }));
+    ASSERT_TRUE(WaitForTheSnapshot());
     form->WatchSeam().completionError = ERROR_NOTIFY_ENUM_DIR;
     WriteTextFile(watched / "lost", "x");
     ASSERT_TRUE(PumpUntil([&] { return !Rows().empty(); }));

@@ -80,4 +80,37 @@ class FormFixture : public testing::Test {
     std::unique_ptr<TFormVemora> form;
 };
 
+// A form watching with auto-save off and only file and directory names ticked.
+class WatchFixture : public FormFixture {
+  protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        form->ckSetAutoSave.SetChecked(false);
+        SetOnly({&form->ckMonitorFileName, &form->ckMonitorDirName});
+    }
+
+    bool WaitForRow(const std::string& name) {
+        return PumpUntil([&] {
+            for (const std::string& row : Rows()) {
+                if (row.ends_with("|" + name)) return true;
+            }
+            return false;
+        });
+    }
+
+    // The snapshot a rescan compares with must know the folder before the changes an overflow
+    // hides from it: it is built in the background after Start.
+    bool WaitForTheSnapshot() {
+        return PumpUntil([&] { return form->Scanner() && form->Scanner()->Idle(); });
+    }
+
+    // Not watching, and ready to start again.
+    void ExpectIdle() {
+        EXPECT_FALSE(form->Watching());
+        EXPECT_TRUE(form->bStart.Enabled());
+        EXPECT_TRUE(form->ePath.Enabled());
+        EXPECT_FALSE(form->bStop.Enabled());
+    }
+};
+
 }  // namespace vemora::test
