@@ -35,6 +35,12 @@ export WINEPREFIX=$work/wineprefix-$arch
 # The sources as they stand in the working tree; the copy keeps their times, so the build
 # there stays incremental from one run to the next.
 (cd "$root" && git ls-files -co --exclude-standard -z | tar --null -T - -cf -) | tar -xf - -C "$tree"
+# The copy gave the files that held a fault last time their older times back, which the
+# mutant's objects outdate: made newer again, so the baseline does not run a fault.
+if [ -f "$work/planted" ]; then
+  sort -u "$work/planted" | while IFS= read -r planted; do [ -f "$planted" ] && touch "$planted"; done
+  rm -f "$work/planted"
+fi
 
 [ $check_only = 1 ] || cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/$toolchain.cmake" -DVEMORA_SKIN_BLOCK="$skin_block" >/dev/null || exit 1
@@ -108,6 +114,7 @@ while IFS= read -r line || [ -n "$line" ]; do
     continue
   fi
   cp -p "$target" "$work/original"
+  echo "$target" >>"$work/planted"
   printf '%s\n' "${original%%"$text"*}$replacement$after" >"$target"
   echo "mutation: $label"
   run_tests "$log/$number"
