@@ -8,23 +8,12 @@
 #include <vector>
 
 #include "app/tree_snapshot.h"
+#include "walk_order_names.h"
 
 namespace vemora {
 namespace {
 
-// Folders of 100 files, ten folders to a parent: "d12\\d3\\file-0042.txt"-like names.
-std::vector<std::string> WalkOrderNames(size_t count) {
-    std::vector<std::string> names;
-    names.reserve(count);
-    for (size_t folder = 0; names.size() < count; ++folder) {
-        const std::string path =
-            "folder-" + std::to_string(folder / 10) + "\\sub-" + std::to_string(folder % 10);
-        for (int i = 0; i < 100 && names.size() < count; ++i)
-            names.push_back(path + "\\file-" + std::to_string(i) + ".txt");
-    }
-    std::reverse(names.begin(), names.end());  // a walk does not list in name order
-    return names;
-}
+using bench::WalkOrderNames;
 
 void BM_SnapshotBuild(benchmark::State& state) {
     const std::vector<std::string> names = WalkOrderNames(static_cast<size_t>(state.range(0)));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/tree_snapshot.h"
+#include "bench/walk_order_names.h"
 
 namespace vemora::bench {
 namespace {
@@ -19,21 +20,6 @@ size_t PrivateBytes() {
     GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
                          sizeof counters);
     return counters.PrivateUsage;
-}
-
-// Folders of 100 files, ten folders to a parent, listed in reverse name order as a walk
-// does not list in name order (the names of bench/snapshot_bench.cpp).
-std::vector<std::string> WalkOrderNames(size_t count) {
-    std::vector<std::string> names;
-    names.reserve(count);
-    for (size_t folder = 0; names.size() < count; ++folder) {
-        const std::string path =
-            "folder-" + std::to_string(folder / 10) + "\\sub-" + std::to_string(folder % 10);
-        for (int i = 0; i < 100 && names.size() < count; ++i)
-            names.push_back(path + "\\file-" + std::to_string(i) + ".txt");
-    }
-    std::reverse(names.begin(), names.end());
-    return names;
 }
 
 double SecondsSince(std::chrono::steady_clock::time_point start) {

@@ -65,16 +65,7 @@ class ListNavigationCostTest : public FormFixture {
         ASSERT_TRUE(PumpUntil([&] { return ListView_GetItemCount(List()) == static_cast<int>(rows); }));
     }
 
-    void Press(UINT key, bool shift = false) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(keys);
-        SendMessageW(List(), WM_KEYDOWN, key, 1);
-        SendMessageW(List(), WM_KEYUP, key, 0xC0000001);
-        keys[VK_SHIFT] = 0;
-        SetKeyboardState(keys);
-    }
+    void Press(UINT key, bool shift = false) { PressKey(List(), key, shift); }
 
     void Click(int shownRow) {
         RECT r{};

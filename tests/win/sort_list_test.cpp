@@ -277,16 +277,7 @@ TEST_F(ListMenuTest, MenuKeysOpenTheMenuAndAreConsumed) {
 // The list keeps one selected, focused row, however it moves: keys with or without Shift,
 // clicks with Ctrl or Shift, a row selected from code.
 TEST_F(SortListTest, KeysAndClicksKeepExactlyOneRowSelected) {
-    const auto press = [&](UINT key, bool shift) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = shift ? 0x80 : 0;
-        SetKeyboardState(keys);
-        SendMessageW(List(), WM_KEYDOWN, key, 1);
-        SendMessageW(List(), WM_KEYUP, key, 0xC0000001);
-        keys[VK_SHIFT] = 0;
-        SetKeyboardState(keys);
-    };
+    const auto press = [&](UINT key, bool shift) { PressKey(List(), key, shift); };
     const auto click = [&](int row, WPARAM keys) {
         RECT r{};
         ListView_GetItemRect(List(), row, &r, LVIR_BOUNDS);

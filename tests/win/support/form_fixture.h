@@ -16,6 +16,18 @@
 namespace vemora::test {
 
 // Opens nothing; remembers what it was asked to open.
+// A key pressed and released on a window, with Shift held or not.
+inline void PressKey(HWND window, UINT key, bool shift = false) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+    SendMessageW(window, WM_KEYDOWN, key, 1);
+    SendMessageW(window, WM_KEYUP, key, 0xC0000001);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
 class LinkRecorder : public win::UrlLauncher {
   public:
     DWORD Open(const std::wstring& target) override {
