@@ -30,6 +30,12 @@ void NewEntryDedup::EraseWithBelow(std::set<std::string, std::less<>>& names, co
 
 bool NewEntryDedup::KeepRecord(ChangeAction action, std::string_view name) {
     const std::string key = PathCompareKey(name);
+    const bool created = action == ChangeAction::kAdded || action == ChangeAction::kRenamedNew;
+    if (const auto it = rescanned_.find(key); it != rescanned_.end() && (created || NameIsGone(action))) {
+        const bool told = it->second == NameIsGone(action);
+        rescanned_.erase(it);  // the name has moved on either way
+        if (told) return false;
+    }
     if (NameIsGone(action)) {
         // Gone again: a later creation under the name is news, from either side.
         EraseWithBelow(reported_, key);
@@ -40,6 +46,18 @@ bool NewEntryDedup::KeepRecord(ChangeAction action, std::string_view name) {
     if (scanned_.erase(key) != 0) return false;
     if (UnderScan(key)) reported_.insert(key);
     return true;
+}
+
+void NewEntryDedup::RescanFound(ChangeAction action, std::string_view name) {
+    const bool created = action == ChangeAction::kAdded || action == ChangeAction::kRenamedNew;
+    if (!created && !NameIsGone(action)) return;
+    std::string key = PathCompareKey(name);
+    rescanned_[key] = !created;
+    rescannedOrder_.push_back(std::move(key));
+    while (rescannedOrder_.size() > bound_) {
+        rescanned_.erase(rescannedOrder_.front());
+        rescannedOrder_.pop_front();
+    }
 }
 
 bool NewEntryDedup::KeepScanned(std::string_view name) {

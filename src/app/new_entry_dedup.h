@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -30,8 +31,11 @@ class NewEntryDedup {
     bool KeepRecord(ChangeAction action, std::string_view name);
     // An entry the scan found: false when a record has already reported it.
     bool KeepScanned(std::string_view name);
+    // A creation or a removal a rescan after an overflow found. Its record may still be queued
+    // behind the overflow (the walk ran ahead of the window): when it comes, it is not shown again.
+    void RescanFound(ChangeAction action, std::string_view name);
 
-    size_t Remembered() const { return reported_.size() + scanned_.size(); }
+    size_t Remembered() const { return reported_.size() + scanned_.size() + rescanned_.size(); }
 
   private:
     bool UnderScan(const std::string& key) const;
@@ -42,6 +46,8 @@ class NewEntryDedup {
     std::set<std::string, std::less<>> reported_;       // created below a folder being listed
     std::set<std::string, std::less<>> scanned_;        // shown by a scan, awaiting their record
     std::deque<std::string> scannedOrder_;
+    std::map<std::string, bool, std::less<>> rescanned_;  // found by a rescan: true when gone
+    std::deque<std::string> rescannedOrder_;
 };
 
 }  // namespace vemora

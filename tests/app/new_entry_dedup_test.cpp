@@ -9,7 +9,8 @@ namespace {
 using testing::ElementsAreArray;
 
 // One step: a scan beginning ("[D") or ending ("]D"), a record ("+N" created, ">N" renamed
-// in, "-N" deleted, "<N" renamed away, "~N" modified) or an entry the scan found ("?N").
+// in, "-N" deleted, "<N" renamed away, "~N" modified), an entry the scan found ("?N"), or a
+// creation ("*N") or removal ("#N") a rescan found.
 bool Step(NewEntryDedup& dedup, const std::string& step) {
     const std::string name = step.substr(1);
     switch (step[0]) {
@@ -31,6 +32,12 @@ bool Step(NewEntryDedup& dedup, const std::string& step) {
             return dedup.KeepRecord(ChangeAction::kModified, name);
         case '?':
             return dedup.KeepScanned(name);
+        case '*':
+            dedup.RescanFound(ChangeAction::kAdded, name);
+            return true;
+        case '#':
+            dedup.RescanFound(ChangeAction::kRemoved, name);
+            return true;
     }
     ADD_FAILURE() << step;
     return false;
@@ -73,6 +80,16 @@ TEST(NewEntryDedup, EachCreatedEntryShowsOnce) {
         {"a nested scan ending leaves the outer one's records",
          {"[d", "[d\\e", "+d\\a", "]d\\e", "?d\\a", "]d"},
          {true, true, true, true, false, true}},
+        {"a creation a rescan found: its record queued behind the overflow is dropped, once",
+         {"*a", "+a", "-a", "+a"},
+         {true, false, true, true}},
+        {"a removal a rescan found: its late record is dropped, a renaming away too",
+         {"#a", "-a", "#b", "<b", "+b"},
+         {true, false, true, false, true}},
+        {"a modification leaves what the rescan found in mind", {"*a", "~a", ">A"}, {true, true, false}},
+        {"the name moved on before the record came: the record is news",
+         {"*a", "-a", "+a", "#b", "+b", "-b"},
+         {true, true, true, true, true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,11 +9,14 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "win/handles.h"
 #include "win/text.h"
+
+#include "support/test_dir.h"
 
 namespace vemora::e2e {
 
@@ -402,5 +405,81 @@ inline std::wstring TodaysLogName() {
     swprintf(name, 16, L"%04u%02u%02u.log", now.wYear, now.wMonth, now.wDay);
     return name;
 }
+
+struct OtherWindowQuery {
+    DWORD pid;
+    HWND main;
+    HWND found = nullptr;
+};
+
+inline BOOL CALLBACK FindOtherWindow(HWND hwnd, LPARAM lp) {
+    auto& query = *reinterpret_cast<OtherWindowQuery*>(lp);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(hwnd, &owner);
+    wchar_t className[64] = {};
+    GetClassNameW(hwnd, className, 64);
+    if (owner == query.pid && hwnd != query.main && IsWindowVisible(hwnd) &&
+        std::wstring(className) != L"TspSkinHintWindow") {
+        query.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// Vemora from a folder of its own, watching a fresh folder; the caller's checks run on it.
+struct WatchingApp {
+    vemora::test::TestDir home{vemora::test::TestDir::Under::kLinuxTmp};
+    vemora::test::TestDir watched{vemora::test::TestDir::Under::kLinuxTmp};
+    std::unique_ptr<Process> app;
+    HWND main = nullptr, path = nullptr, start = nullptr, stop = nullptr, list = nullptr,
+         folderButton = nullptr;
+
+    bool Launch() {
+        const std::wstring exe = vemora::win::Widen(home.path()) + L"\\Vemora.exe";
+        if (!CopyFileW(g_exe.c_str(), exe.c_str(), FALSE)) return false;
+        app = std::make_unique<Process>(exe);
+        main = WaitForMainWindow(*app);
+        if (!main) return false;
+        path = FindChild(main, L"Edit");
+        start = FindChild(main, L"TspSkinButton", "开始");
+        stop = FindChild(main, L"TspSkinButton", "停止");
+        list = FindChild(main, L"SysListView32");
+        // The folder button is the skinned button without a caption.
+        for (HWND button = nullptr;
+             (button = FindWindowExW(GetParent(start), button, L"TspSkinButton", nullptr));) {
+            if (TextOf(button).empty()) folderButton = button;
+        }
+        return path && start && stop && list && folderButton;
+    }
+    void SetPath(const std::string& text) const {
+        const std::wstring wide = vemora::win::Widen(text);
+        SendMessageW(path, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    }
+    std::wstring PathText() const {
+        wchar_t buffer[MAX_PATH] = {};
+        SendMessageTimeoutW(path, WM_GETTEXT, MAX_PATH, reinterpret_cast<LPARAM>(buffer), SMTO_ABORTIFHUNG,
+                            2000, nullptr);
+        return buffer;
+    }
+    int Rows() const { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
+    // Ticks or clears the check box with this caption; false when there is none.
+    bool SetBox(const std::string& caption, bool on) const {
+        const HWND box = FindChild(main, L"TspSkinCheckRadioBox", caption);
+        if (box && (SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != on)
+            SendMessageW(box, BM_CLICK, 0, 0);
+        return box && (SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED) == on;
+    }
+    bool StartWatching() const {
+        SetPath(watched.path());
+        SendMessageW(start, BM_CLICK, 0, 0);
+        return WaitFor([&] { return !IsWindowEnabled(start); });
+    }
+    // A top-level window of the program other than the main window and hints.
+    HWND OtherWindow() const {
+        OtherWindowQuery query{app->pid(), main};
+        EnumWindows(&FindOtherWindow, reinterpret_cast<LPARAM>(&query));
+        return query.found;
+    }
+};
 
 }  // namespace vemora::e2e

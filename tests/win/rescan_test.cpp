@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "support/form_fixture.h"
 
@@ -11,6 +12,16 @@ namespace {
 
 using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
+
+// One change record as the system writes it.
+std::vector<std::byte> RecordOf(uint32_t action, const std::string& name) {
+    const std::wstring wide = win::Widen(name);
+    std::vector<std::byte> record(12 + wide.size() * 2);
+    const uint32_t header[3] = {0, action, static_cast<uint32_t>(wide.size() * 2)};
+    memcpy(record.data(), header, sizeof header);
+    memcpy(record.data() + 12, wide.data(), wide.size() * 2);
+    return record;
+}
 
 class RescanTest : public FormFixture {
   protected:
@@ -102,6 +113,53 @@ TEST_F(RescanTest, ATreeBeyondTheBoundKeepsTheOverflowRowAlone) {
     EXPECT_THAT(ChangeRows(), testing::IsEmpty());
 }
 
+// A burst that overflowed may also lose single names with no overflow to tell of it: once
+// the records are quiet, one more rescan finds them, and the status counts both rescans.
+TEST_F(RescanTest, NamesLostSilentlyAfterAnOverflowAreFoundOnceTheBurstSettles) {
+    settleRescanMs = 3000;  // time enough to lose a name after the overflow's own rescan
+    SetUp();
+    StartWithSnapshot(0);
+    form->WatchSeam().dropRecords = true;  // from here nothing arrives, not even an overflow
+    WriteTextFile(watched / "before.txt", "1");
+    form->RecordBatch({});  // the overflow: its rescan finds before.txt
+    ASSERT_TRUE(PumpUntil([&] { return HasRow("文件|新建|before.txt") && form->Scanner()->Idle(); }))
+        << testing::PrintToString(ChangeRows());
+    WriteTextFile(watched / "after.txt", "1");
+    ASSERT_TRUE(PumpUntil([&] { return HasRow("文件|新建|after.txt"); }, 10000))
+        << testing::PrintToString(ChangeRows());
+    ASSERT_TRUE(PumpUntil([&] { return form->Scanner()->Idle(); }));
+    EXPECT_THAT(ChangeRows(), UnorderedElementsAreArray({"文件|新建|before.txt", "文件|新建|after.txt"}));
+    EXPECT_THAT(form->StatusText(), HasSubstr("找到其间的 2 处变化"));
+
+    // Settled: nothing more is rescanned until the next gap.
+    WriteTextFile(watched / "unseen.txt", "1");
+    PumpFor(4000);
+    EXPECT_FALSE(HasRow("文件|新建|unseen.txt"));
+}
+
+// The walk runs ahead of the window: the records queued behind the overflow come after the
+// rescan has shown what they tell.
+TEST_F(RescanTest, ARecordQueuedBehindTheOverflowDoesNotShowItsChangeAgain) {
+    WriteTextFile(watched / "gone.txt", "1");
+    StartWithSnapshot(1);
+    form->WatchSeam().dropRecords = true;  // the test hands the records over itself
+    WriteTextFile(watched / "new.txt", "1");
+    ASSERT_TRUE(DeleteFileW(win::Widen(watched / "gone.txt").c_str()));
+    form->RecordBatch({});
+    const std::vector<std::string> found = {"文件|新建|new.txt", "文件|删除|gone.txt"};
+    ASSERT_TRUE(PumpUntil([&] { return ChangeRows().size() == 2 && form->Scanner()->Idle(); }))
+        << testing::PrintToString(ChangeRows());
+    form->RecordBatch(RecordOf(1, "new.txt"));   // added
+    form->RecordBatch(RecordOf(2, "gone.txt"));  // removed
+    PumpFor(200);
+    EXPECT_THAT(ChangeRows(), UnorderedElementsAreArray(found));
+
+    // Later changes of the same names are news again.
+    ASSERT_TRUE(DeleteFileW(win::Widen(watched / "new.txt").c_str()));
+    form->RecordBatch(RecordOf(2, "new.txt"));
+    EXPECT_TRUE(HasRow("文件|删除|new.txt")) << testing::PrintToString(ChangeRows());
+}
+
 TEST_F(RescanTest, AFolderMovedInShowsEveryEntryOnce) {
     const TestDir outside;
     WriteTextFile(outside.Make("moved\\inner") + "\\deep.txt", "1");
@@ -129,12 +187,7 @@ TEST_F(RescanTest, AShortNameInARecordShowsTheLongName) {
     ASSERT_NE(shortName.find('~'), std::string::npos) << shortName;
     ASSERT_TRUE(WaitForRows(1));  // the system's own record of the long name
 
-    const std::wstring name = win::Widen(shortName);
-    std::vector<std::byte> record(12 + name.size() * 2);
-    const uint32_t header[3] = {0, 3, static_cast<uint32_t>(name.size() * 2)};  // modified
-    memcpy(record.data(), header, sizeof header);
-    memcpy(record.data() + 12, name.data(), name.size() * 2);
-    form->RecordBatch(record);
+    form->RecordBatch(RecordOf(3, shortName));  // modified
     EXPECT_TRUE(HasRow("文件|修改|" + longName)) << testing::PrintToString(ChangeRows());
 }
 

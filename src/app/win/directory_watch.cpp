@@ -420,7 +420,8 @@ void TWaitThread::Run() {
         }
         const DWORD readError = w.Holding() || w.IssueRead() ? 0 : GetLastError();
         if (w.walker_ && w.dirSubtree_) w.WalkAddedFolders(batch);
-        w.Push(std::move(batch));
+        // A test's drop leaves no trace, as Wine now and then drops a name.
+        if (!(ok && bytes != 0 && w.seam_.dropRecords)) w.Push(std::move(batch));
         if (readError ? !w.GoOnAfter(readError) : !w.GoOnAfterCheck(w.CheckFolder())) return;
     }
 }

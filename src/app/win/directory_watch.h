@@ -135,6 +135,8 @@ class DirectoryWatch {
         ReconnectSchedule reconnect;        // set before Start
         // While set, every completed read is handed over as an overflow.
         std::atomic<bool> loseRecords{false};
+        // While set, every completed read is dropped unseen: no records, no overflow.
+        std::atomic<bool> dropRecords{false};
     };
     TestSeam& Seam() { return seam_; }
 

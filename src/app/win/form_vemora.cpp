@@ -59,6 +59,7 @@ TFormVemora::TFormVemora(FormOptions options)
       clock_(std::move(options.clock)),
       maxRows_(std::max<size_t>(options.maxRows, 1)),
       maxSnapshotEntries_(options.maxSnapshotEntries),
+      settleRescanMs_(options.settleRescanMs),
       // The long form, as the watched folder's: the own-log filter compares the two.
       dailyLog_(win::Narrow(win::LongPathName(win::Widen(FAppDir)))) {}
 
@@ -395,6 +396,10 @@ LRESULT TFormVemora::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         case WM_TIMER:
             if (wp == kShowRowsTimer) {
                 ShowNewRows();
+                return 0;
+            }
+            if (wp == kSettleTimer) {
+                SettleRescan();
                 return 0;
             }
             if (wp != kRecordTimer) break;

@@ -53,6 +53,10 @@ struct FaultSeams {
     std::function<void()> watchCompletion;  // on the watch's worker, at each completed read
 };
 
+// A burst that overflowed may also lose single names without an overflow (Wine drops a few):
+// once the records have been quiet this long, one more rescan finds them.
+inline constexpr unsigned kSettleRescanMs = 1000;
+
 struct FormOptions {
     UiServices* ui = nullptr;                 // the system's dialogs when null
     std::string appDir;                       // the executable's directory when empty; ends with a backslash
@@ -63,6 +67,8 @@ struct FormOptions {
     std::function<LocalTime()> clock;  // the local time of the system when null
     size_t maxRows = kMaxListRows;     // the list keeps the newest rows up to this many
     size_t maxSnapshotEntries = TreeSnapshot::kDefaultMaxEntries;  // a larger tree is not rescanned
+    // After a gap, the quiet before one more rescan settles the burst.
+    unsigned settleRescanMs = kSettleRescanMs;
 };
 
 class TFormVemora : public win::Window, private win::VirtualListView::Source {
@@ -87,6 +93,9 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     // the records recorded so far: after an overflow, or whenever the system may have missed
     // changes. Nothing while not watching.
     void RescanTree();
+    // After a gap: (re)arms the rescan that settles the burst once the records are quiet.
+    void SettleLater();
+    void SettleRescan();
     void ClearItemClick();
     void MemoPopupMenuPopup();
     void SaveItemClick();
@@ -184,6 +193,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     };
     static constexpr UINT_PTR kRecordTimer = 1;
     static constexpr UINT_PTR kShowRowsTimer = 2;
+    static constexpr UINT_PTR kSettleTimer = 3;
 
     void CreateControls();
     void CreateFirstPage(HWND page);
@@ -295,8 +305,11 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     std::unique_ptr<TreeScanner> scanner_;  // from Start to Stop
     NewEntryDedup dedup_;
     bool gapAfterReconnect_ = false;  // the last gap row came from a reconnection, not an overflow
-    bool recorderForWatch_ = false;   // recorder_ is the watch's, until its last batch is recorded
-    std::string idlePath_;            // the edit's text recorder_ was made for outside a watch
+    const unsigned settleRescanMs_;
+    bool settlePending_ = false;     // a gap came, and the burst it came in has not settled yet
+    size_t rescanFound_ = 0;         // what the rescans since the gap found
+    bool recorderForWatch_ = false;  // recorder_ is the watch's, until its last batch is recorded
+    std::string idlePath_;           // the edit's text recorder_ was made for outside a watch
     bool processing_ = false;
     bool processingDeferred_ = false;
     bool recordFailing_ = false;  // told once until a batch is recorded again

@@ -24,6 +24,7 @@ void TFormVemora::RecordWatched(const ChangeRecord& record, const LocalTime& arr
     if (record.action == ChangeAction::kNone) {  // an overflow: its row marks the gap
         RecordOne(record, arrived);
         SetWarning("部分变化未能记录:" + GapCause() + ",正在重新扫描目录…");
+        if (!std::exchange(settlePending_, true)) rescanFound_ = 0;
         RescanTree();
         return;
     }
@@ -52,6 +53,16 @@ void TFormVemora::RescanTree() {
     if (scanner_) scanner_->Rescan();
 }
 
+void TFormVemora::SettleLater() {
+    if (settlePending_ && Watching()) SetTimer(hwnd(), kSettleTimer, settleRescanMs_, nullptr);
+}
+
+void TFormVemora::SettleRescan() {
+    KillTimer(hwnd(), kSettleTimer);
+    if (!std::exchange(settlePending_, false)) return;
+    if (scanner_) scanner_->Rescan();
+}
+
 void TFormVemora::ScanReported() {
     if (!scanner_) return;
     const LocalTime now = Now();
@@ -67,10 +78,12 @@ void TFormVemora::ScanReported() {
                     dedup_.ScanEnded(report.name);
                     break;
                 case ScanReport::kRescanChange:
+                    dedup_.RescanFound(report.action, report.name);
                     RecordOne({report.action, report.name, AttributesOf(report.directory)}, now);
                     break;
                 case ScanReport::kRescanDone:
-                    SetWarning(GapCause() + ",重新扫描找到其间的 " + std::to_string(report.count) +
+                    rescanFound_ += report.count;
+                    SetWarning(GapCause() + ",重新扫描找到其间的 " + std::to_string(rescanFound_) +
                                " 处变化,已列入列表");
                     break;
                 case ScanReport::kTooLarge:

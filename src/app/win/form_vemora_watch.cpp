@@ -93,6 +93,8 @@ void TFormVemora::EndWatch() {
     ProcessCompleted(true);  // every batch that completed before the stop
     ScanReported();          // and what the scanner found before it
     scanner_.reset();
+    KillTimer(hwnd(), kSettleTimer);
+    settlePending_ = false;
     recorderForWatch_ = false;
     idlePath_.clear();
     ePath.SetEnabled(true);
@@ -124,6 +126,7 @@ void TFormVemora::ProcessCompleted(bool everything) {
     }
     // A call deferred in the last slice took nothing, and the watch does not post again until
     // its queue is taken: that work is scheduled like the rest.
+    SettleLater();  // each batch puts the settling rescan off: the burst is still on
     if (!pending_.empty() || watch_->HasCompleted() || std::exchange(processingDeferred_, false)) {
         PostMessageW(hwnd(), kWatchCompleted, 0, 0);  // the rest, after what waits (input first)
     } else if (const DWORD error = watch_->TakeFailure()) {
@@ -174,6 +177,7 @@ void TFormVemora::RecordBatch(const std::vector<std::byte>& batch, RecordFormat 
         RecordWatched(record, arrived);
     }
     FlushLog();
+    SettleLater();
 }
 
 void TFormVemora::WatchFailed(DWORD error) {

@@ -46,8 +46,8 @@ class FormFixture : public testing::Test {
     void CreateForm(const std::string& appDir) {
         form.reset();
         tray.calls.clear();
-        form = std::make_unique<TFormVemora>(
-            FormOptions{&ui, appDir, false, &tray, &links, faults, clock, maxRows, maxSnapshotEntries});
+        form = std::make_unique<TFormVemora>(FormOptions{&ui, appDir, false, &tray, &links, faults, clock,
+                                                         maxRows, maxSnapshotEntries, settleRescanMs});
         ASSERT_TRUE(form->FormCreate());
     }
 
@@ -89,6 +89,7 @@ class FormFixture : public testing::Test {
     std::function<LocalTime()> clock;  // the system's when empty; set before CreateForm
     size_t maxRows = kMaxListRows;     // set before CreateForm
     size_t maxSnapshotEntries = TreeSnapshot::kDefaultMaxEntries;  // set before CreateForm
+    unsigned settleRescanMs = kSettleRescanMs;                     // set before CreateForm
     std::unique_ptr<TFormVemora> form;
 };
 
