@@ -3,6 +3,11 @@
 #include "app/path_compare.h"
 
 namespace vemora {
+namespace {
+bool Created(ChangeAction action) {
+    return action == ChangeAction::kAdded || action == ChangeAction::kRenamedNew;
+}
+}  // namespace
 
 void NewEntryDedup::ScanStarted(std::string_view folder) {
     scanning_.insert(PathCompareKey(folder));
@@ -30,7 +35,10 @@ void NewEntryDedup::EraseWithBelow(std::set<std::string, std::less<>>& names, co
 
 bool NewEntryDedup::KeepRecord(ChangeAction action, std::string_view name) {
     const std::string key = PathCompareKey(name);
-    const bool created = action == ChangeAction::kAdded || action == ChangeAction::kRenamedNew;
+    const bool created = Created(action);
+    if (rescanAsked_ && (created || NameIsGone(action))) {
+        Remember(recordedForRescan_, recordedOrder_, key, NameIsGone(action));
+    }
     if (const auto it = rescanned_.find(key); it != rescanned_.end() && (created || NameIsGone(action))) {
         const bool told = it->second == NameIsGone(action);
         rescanned_.erase(it);  // the name has moved on either way
@@ -48,16 +56,36 @@ bool NewEntryDedup::KeepRecord(ChangeAction action, std::string_view name) {
     return true;
 }
 
-void NewEntryDedup::RescanFound(ChangeAction action, std::string_view name) {
-    const bool created = action == ChangeAction::kAdded || action == ChangeAction::kRenamedNew;
-    if (!created && !NameIsGone(action)) return;
-    std::string key = PathCompareKey(name);
-    rescanned_[key] = !created;
-    rescannedOrder_.push_back(std::move(key));
-    while (rescannedOrder_.size() > bound_) {
-        rescanned_.erase(rescannedOrder_.front());
-        rescannedOrder_.pop_front();
+void NewEntryDedup::Remember(std::map<std::string, bool, std::less<>>& names, std::deque<std::string>& order,
+                             std::string key, bool gone) const {
+    names[key] = gone;
+    order.push_back(std::move(key));
+    while (order.size() > bound_) {
+        names.erase(order.front());
+        order.pop_front();
     }
+}
+
+void NewEntryDedup::RescanAsked() {
+    rescanAsked_ = true;
+}
+
+void NewEntryDedup::RescansOver() {
+    rescanAsked_ = false;
+    recordedForRescan_.clear();
+    recordedOrder_.clear();
+}
+
+bool NewEntryDedup::KeepRescanned(ChangeAction action, std::string_view name) {
+    if (!Created(action) && !NameIsGone(action)) return true;
+    std::string key = PathCompareKey(name);
+    if (const auto it = recordedForRescan_.find(key);
+        it != recordedForRescan_.end() && it->second == NameIsGone(action)) {
+        recordedForRescan_.erase(it);
+        return false;
+    }
+    Remember(rescanned_, rescannedOrder_, std::move(key), NameIsGone(action));
+    return true;
 }
 
 bool NewEntryDedup::KeepScanned(std::string_view name) {

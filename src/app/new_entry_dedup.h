@@ -31,14 +31,23 @@ class NewEntryDedup {
     bool KeepRecord(ChangeAction action, std::string_view name);
     // An entry the scan found: false when a record has already reported it.
     bool KeepScanned(std::string_view name);
-    // A creation or a removal a rescan after an overflow found. Its record may still be queued
-    // behind the overflow (the walk ran ahead of the window): when it comes, it is not shown again.
-    void RescanFound(ChangeAction action, std::string_view name);
+    // A rescan after an overflow is asked for: creations and removals recorded from here until
+    // the rescans are over are kept in mind, as a rescan's findings may come after their records.
+    void RescanAsked();
+    void RescansOver();
+    // A creation or a removal a rescan found: false when a record since the rescan was asked has
+    // shown it. Else its record may still be queued behind the overflow (the walk ran ahead of
+    // the window): when it comes, it is not shown again.
+    bool KeepRescanned(ChangeAction action, std::string_view name);
 
-    size_t Remembered() const { return reported_.size() + scanned_.size() + rescanned_.size(); }
+    size_t Remembered() const {
+        return reported_.size() + scanned_.size() + rescanned_.size() + recordedForRescan_.size();
+    }
 
   private:
     bool UnderScan(const std::string& key) const;
+    void Remember(std::map<std::string, bool, std::less<>>& names, std::deque<std::string>& order,
+                  std::string key, bool gone) const;
     static void EraseWithBelow(std::set<std::string, std::less<>>& names, const std::string& key);
 
     size_t bound_;
@@ -46,8 +55,10 @@ class NewEntryDedup {
     std::set<std::string, std::less<>> reported_;       // created below a folder being listed
     std::set<std::string, std::less<>> scanned_;        // shown by a scan, awaiting their record
     std::deque<std::string> scannedOrder_;
-    std::map<std::string, bool, std::less<>> rescanned_;  // found by a rescan: true when gone
-    std::deque<std::string> rescannedOrder_;
+    // Both by name, true when gone: found by a rescan, and recorded while one was asked for.
+    std::map<std::string, bool, std::less<>> rescanned_, recordedForRescan_;
+    std::deque<std::string> rescannedOrder_, recordedOrder_;
+    bool rescanAsked_ = false;
 };
 
 }  // namespace vemora

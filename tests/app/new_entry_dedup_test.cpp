@@ -9,8 +9,9 @@ namespace {
 using testing::ElementsAreArray;
 
 // One step: a scan beginning ("[D") or ending ("]D"), a record ("+N" created, ">N" renamed
-// in, "-N" deleted, "<N" renamed away, "~N" modified), an entry the scan found ("?N"), or a
-// creation ("*N") or removal ("#N") a rescan found.
+// in, "-N" deleted, "<N" renamed away, "~N" modified), an entry the scan found ("?N"), a
+// rescan asked for ("!") and all rescans over ("."), or a creation ("*N") or removal ("#N") a
+// rescan found.
 bool Step(NewEntryDedup& dedup, const std::string& step) {
     const std::string name = step.substr(1);
     switch (step[0]) {
@@ -32,12 +33,16 @@ bool Step(NewEntryDedup& dedup, const std::string& step) {
             return dedup.KeepRecord(ChangeAction::kModified, name);
         case '?':
             return dedup.KeepScanned(name);
+        case '!':
+            dedup.RescanAsked();
+            return true;
+        case '.':
+            dedup.RescansOver();
+            return true;
         case '*':
-            dedup.RescanFound(ChangeAction::kAdded, name);
-            return true;
+            return dedup.KeepRescanned(ChangeAction::kAdded, name);
         case '#':
-            dedup.RescanFound(ChangeAction::kRemoved, name);
-            return true;
+            return dedup.KeepRescanned(ChangeAction::kRemoved, name);
     }
     ADD_FAILURE() << step;
     return false;
@@ -90,6 +95,15 @@ TEST(NewEntryDedup, EachCreatedEntryShowsOnce) {
         {"the name moved on before the record came: the record is news",
          {"*a", "-a", "+a", "#b", "+b", "-b"},
          {true, true, true, true, true, true}},
+        {"recorded after the rescan was asked: what the rescan found of it is dropped",
+         {"!", "+a", "-b", "*a", "#b", "#a"},
+         {true, true, true, false, false, true}},
+        {"the last record of a name decides, and only until the rescans are over",
+         {"!", "+a", "-a", "*a", "+c", ".", "*c"},
+         {true, true, true, true, true, true, true}},
+        {"records before a rescan was asked are in its snapshot, not kept in mind",
+         {"+a", "!", "*a"},
+         {true, true, true}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

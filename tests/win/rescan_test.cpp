@@ -160,6 +160,22 @@ TEST_F(RescanTest, ARecordQueuedBehindTheOverflowDoesNotShowItsChangeAgain) {
     EXPECT_TRUE(HasRow("文件|删除|new.txt")) << testing::PrintToString(ChangeRows());
 }
 
+// The other order: a record recorded after the walk, before the window reads the findings.
+TEST_F(RescanTest, AFindingARecordHasShownMeanwhileIsNotShownAgain) {
+    StartWithSnapshot(0);
+    form->WatchSeam().dropRecords = true;
+    WriteTextFile(watched / "new.txt", "1");
+    form->RecordBatch({});
+    // No message is pumped: the findings wait in the queue while the record comes.
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (!form->Scanner()->Idle() && GetTickCount64() < deadline) Sleep(10);
+    form->RecordBatch(RecordOf(1, "new.txt"));  // added
+    ASSERT_TRUE(PumpUntil([&] { return form->StatusText().find("重新扫描找到") != std::string::npos; }))
+        << form->StatusText();
+    PumpFor(200);
+    EXPECT_THAT(ChangeRows(), testing::ElementsAre("文件|新建|new.txt"));
+}
+
 TEST_F(RescanTest, AFolderMovedInShowsEveryEntryOnce) {
     const TestDir outside;
     WriteTextFile(outside.Make("moved\\inner") + "\\deep.txt", "1");

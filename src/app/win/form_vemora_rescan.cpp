@@ -50,7 +50,9 @@ std::string TFormVemora::GapCause() const {
 }
 
 void TFormVemora::RescanTree() {
-    if (scanner_) scanner_->Rescan();
+    if (!scanner_) return;
+    dedup_.RescanAsked();
+    scanner_->Rescan();
 }
 
 void TFormVemora::SettleLater() {
@@ -60,7 +62,9 @@ void TFormVemora::SettleLater() {
 void TFormVemora::SettleRescan() {
     KillTimer(hwnd(), kSettleTimer);
     if (!std::exchange(settlePending_, false)) return;
-    if (scanner_) scanner_->Rescan();
+    if (!scanner_) return;
+    dedup_.RescanAsked();
+    scanner_->Rescan();
 }
 
 void TFormVemora::ScanReported() {
@@ -78,11 +82,12 @@ void TFormVemora::ScanReported() {
                     dedup_.ScanEnded(report.name);
                     break;
                 case ScanReport::kRescanChange:
-                    dedup_.RescanFound(report.action, report.name);
+                    if (!dedup_.KeepRescanned(report.action, report.name)) break;  // a record told it
+                    ++rescanFound_;
                     RecordOne({report.action, report.name, AttributesOf(report.directory)}, now);
                     break;
                 case ScanReport::kRescanDone:
-                    rescanFound_ += report.count;
+                    if (scanner_->Idle()) dedup_.RescansOver();
                     SetWarning(GapCause() + ",重新扫描找到其间的 " + std::to_string(rescanFound_) +
                                " 处变化,已列入列表");
                     break;
