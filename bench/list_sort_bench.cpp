@@ -12,7 +12,7 @@
 
 #include "list/list_sort.h"
 
-namespace vemora::shell {
+namespace vemora::list {
 namespace {
 
 constexpr size_t kRows = 1'000'000;
@@ -80,4 +80,4 @@ BENCHMARK(BM_SortMillionRows)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace vemora::shell
+}  // namespace vemora::list

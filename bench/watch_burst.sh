@@ -31,9 +31,24 @@ burst() {
     "$root/scripts/wine.sh" "$build/vemora_win_bench.exe" "$mode" "$(winpath "$work/watched")" \
     "$(winpath "$work/app")\\" "$(winpath "$work/ready")" "$expected" >"$work/result" 2>&1 &
   local bench_pid=$!
-  for _ in $(seq 600); do [ -e "$work/ready" ] && break; sleep 0.1; done
+  # Wine's start-up is slow on a loaded machine (a fresh prefix is made first): the wait is long,
+  # and ends at once when the program has ended without starting its watch.
+  for _ in $(seq 1800); do
+    [ -e "$work/ready" ] && break
+    kill -0 $bench_pid 2>/dev/null || break
+    sleep 0.1
+  done
   if [ ! -e "$work/ready" ]; then
-    cat "$work/result"; echo "watch_burst: the $mode watch did not start" >&2; rm -rf "$work"; return 1
+    local status=running
+    if kill -0 $bench_pid 2>/dev/null; then
+      kill $bench_pid 2>/dev/null || true
+    else
+      wait $bench_pid && status="exit status 0" || status="exit status $?"
+    fi
+    cat "$work/result"
+    echo "watch_burst: the $mode watch did not start ($status)" >&2
+    rm -rf "$work"
+    return 1
   fi
   inotifywait -m -r -q -e create --format '%f' "$work/watched" >"$work/inotify" 2>/dev/null &
   local inotify_pid=$!

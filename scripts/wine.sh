@@ -68,5 +68,7 @@ set +e
 status=$?
 if [ -n "$xvfb_pid" ]; then
   /usr/lib/wine/wineserver -k 2>/dev/null   # the private display goes away with us
+  # and the server too, before the next start: one started while it is still ending dies with it
+  timeout 30 /usr/lib/wine/wineserver -w 2>/dev/null
 fi
 exit $status
