@@ -179,20 +179,23 @@ TEST(EndToEndRescan, RemovingTheWatchedFolderEndsTheWatchWithinThreeSeconds) {
     const ULONGLONG removed = GetTickCount64();  // before the removal: its start-up counts too
     ASSERT_TRUE(RunUnix("rm -rf '" + UnixPath(vemora::win::Widen(w.watched.path())) + "'"));
     HWND box = nullptr;
+    // The gap row shows at the list's next update, which may come after the message.
+    const auto gapRowLast = [&] {
+        rows.ReadNew();
+        return !rows.names().empty() && rows.actions().back().empty() && rows.names().back().empty();
+    };
     const bool ended = WaitFor(
         [&] {
             box = w.OtherWindow();
-            return box && IsWindowEnabled(w.start) && !IsWindowEnabled(w.stop);
+            return box && IsWindowEnabled(w.start) && !IsWindowEnabled(w.stop) && gapRowLast();
         },
         static_cast<DWORD>(3000 - std::min<ULONGLONG>(GetTickCount64() - removed, 3000)));
     ASSERT_TRUE(ended) << "after " << GetTickCount64() - removed << " ms: start " << IsWindowEnabled(w.start)
-                       << ", stop " << IsWindowEnabled(w.stop) << ", message " << (box != nullptr);
+                       << ", stop " << IsWindowEnabled(w.stop) << ", message " << (box != nullptr)
+                       << ", gap row last " << gapRowLast();
     EXPECT_NE(TextOf(GetDlgItem(box, 0xFFFF)).find(vemora::win::Widen("\"" + w.watched.path() + "\"")),
               std::wstring::npos)
         << vemora::win::Narrow(TextOf(GetDlgItem(box, 0xFFFF)));
-    rows.ReadNew();
-    ASSERT_FALSE(rows.names().empty());
-    EXPECT_TRUE(rows.actions().back().empty() && rows.names().back().empty()) << "the last row is not a gap";
     Press(box, IDOK);
 }
 
