@@ -86,6 +86,7 @@ for ((run = 1; run <= runs; run++)); do
   watch=$(burst watch "$files" flat)
   bare=$(burst bare "$files" flat)
   echo "$watch" | grep -E '^watch: missing' | cut -c1-300 || true
+  echo "$watch" | grep -E '^watch: overflow marks' | sed 's/^/     /' || true
   # Where the window spent its time in this run, by message and receiving class.
   [ "${VEMORA_BENCH_BREAKDOWN:-}" ] && { echo "$watch" | grep -E '^(breakdown|long): ' | sed 's/^/     /' || true; }
   read -r created end inotify < <(echo "$watch" | sed -n 's/^burst: //p')

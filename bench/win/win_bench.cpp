@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -396,6 +397,19 @@ int WatchBench(const std::wstring& watched, const std::wstring& appDir, const st
     form.bStopClick();
     const size_t rows = form.Events().size();
     const size_t lines = CountLines(form.LogFileName());
+    // Rows beside the names: the gap rows of overflows, and names shown more than once.
+    size_t gaps = 0, repeated = 0;
+    {
+        std::set<std::string> names;
+        for (size_t i = 0; i < rows; ++i) {
+            if (form.Events().Image(i) < 0) {
+                ++gaps;
+            } else if (!names.insert(std::string(form.Events().Text(i, vemora::EventStore::kName))).second) {
+                ++repeated;
+            }
+        }
+    }
+    printf("watch: overflow marks %zu, names repeated %zu\n", gaps, repeated);
     if (rows < expected && !tree) {  // which creations never arrived
         std::vector<bool> seenFile(expected);
         for (size_t i = 0; i < rows; ++i) {
