@@ -194,6 +194,8 @@ TEST_F(RescanTest, AFolderMovedInShowsEveryEntryOnce) {
 
 TEST_F(RescanTest, AShortNameInARecordShowsTheLongName) {
     StartWatching(watched.path());
+    // The system's own records of the long name would show it anyway: only the record below counts.
+    form->WatchSeam().dropRecords = true;
     const std::string longName = "a rather long file name.txt";
     WriteTextFile(watched / longName, "1");
     wchar_t shortPath[MAX_PATH] = {};
@@ -201,10 +203,9 @@ TEST_F(RescanTest, AShortNameInARecordShowsTheLongName) {
     std::string shortName = win::Narrow(shortPath);
     shortName.erase(0, shortName.rfind('\\') + 1);
     ASSERT_NE(shortName.find('~'), std::string::npos) << shortName;
-    ASSERT_TRUE(WaitForRows(1));  // the system's own record of the long name
 
     form->RecordBatch(RecordOf(3, shortName));  // modified
-    EXPECT_TRUE(HasRow("文件|修改|" + longName)) << testing::PrintToString(ChangeRows());
+    EXPECT_THAT(ChangeRows(), testing::ElementsAre("文件|修改|" + longName));
 }
 
 }  // namespace
