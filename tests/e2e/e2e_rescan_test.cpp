@@ -1,4 +1,4 @@
-// Nothing missed, as a user sees it in Vemora.exe: a tree copied in at once, a burst that
+// Every change on record, as a user sees it in Vemora.exe: a tree copied in at once, a burst that
 // overflows the system's buffer, and the watched folder taken away.
 #include <windows.h>
 #include <commctrl.h>
@@ -25,7 +25,7 @@ const std::string kAdded = "新建";
 // The list's rows as read so far; rows are appended, so each read takes the new ones only.
 class ListRows {
   public:
-    ListRows(const WatchingApp& w) : list_(w.app->pid(), w.main) {}
+    explicit ListRows(const WatchingApp& w) : list_(w.app->pid(), w.main) {}
     void ReadNew() {
         for (int i = static_cast<int>(types_.size()), n = list_.Count(); i < n; ++i) {
             types_.push_back(list_.Text(i, kType));
