@@ -8,6 +8,9 @@ JOBS ?= 2
 # below the tree are hashed relative to it, so every checkout shares the same entries.
 CCACHE_LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 export CCACHE_BASEDIR := $(CURDIR)
+# The Windows targets compile with a precompiled header; ccache caches those compiles only when told
+# that the header's macros and time stamps may be trusted (the header is rebuilt whenever it changes).
+export CCACHE_SLOPPINESS := pch_defines,time_macros
 CMAKE_GEN := -G Ninja $(CCACHE_LAUNCHER)
 # The build this host can execute under Wine: win32, or win64 where the kernel runs no 32-bit code.
 WINRUN = $(shell scripts/wine.sh --arch)

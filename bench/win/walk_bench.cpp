@@ -21,8 +21,25 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A line on stderr every 10,000 entries listed, so a walk of a large tree shows its pace as it goes
+// (an entry is listed once its folder is opened, which is what Wine makes slow).
+class Progress {
+  public:
+    explicit Progress(const char* phase) : phase_(phase) {}
+    void Entry() {
+        if (++entries_ % 10000 == 0)
+            fprintf(stderr, "  %s: %zu entries at %.1f s\n", phase_, entries_, SecondsSince(start_));
+    }
+
+  private:
+    const char* phase_;
+    size_t entries_ = 0;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
 // The reference: every entry listed with FindFirstFileExW, folder by folder.
 size_t BareListing(const std::wstring& root) {
+    Progress progress("listing");
     size_t entries = 0;
     std::deque<std::wstring> folders{root};
     while (!folders.empty()) {
@@ -37,6 +54,7 @@ size_t BareListing(const std::wstring& root) {
             const std::wstring_view name = data.cFileName;
             if (name == L"." || name == L"..") continue;
             ++entries;
+            progress.Entry();
             if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
                 folders.push_back(folder + L"\\" + data.cFileName);
         } while (FindNextFileW(find.get(), &data));
@@ -46,7 +64,7 @@ size_t BareListing(const std::wstring& root) {
 
 }  // namespace
 
-int WalkBench(const std::wstring& root) {
+int WalkBench(const std::wstring& root, int rounds) {
     const win::UniqueFile dir(
         CreateFileW(root.c_str(), FILE_LIST_DIRECTORY, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr));
@@ -64,13 +82,14 @@ int WalkBench(const std::wstring& root) {
     const std::atomic<bool> cancelled{false};
     printf("%6s %10s %10s %10s %12s %10s %10s %14s\n", "round", "entries", "bare-s", "folders", "open-walk-s",
            "ratio", "snapshot-s", "bytes/entry");
-    for (int round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
         auto start = std::chrono::steady_clock::now();
         const size_t entries = BareListing(root);
         const double bare = SecondsSince(start);
 
         start = std::chrono::steady_clock::now();
-        const size_t folders = WalkTree(root, {}, cancelled);
+        Progress progress("walk");
+        const size_t folders = WalkTree(root, {}, cancelled, [&](const WalkEntry&) { progress.Entry(); });
         const double walk = SecondsSince(start);
 
         start = std::chrono::steady_clock::now();
@@ -87,10 +106,10 @@ int WalkBench(const std::wstring& root) {
     return 0;
 }
 
-int WalkStopBench(const std::wstring& root, double walkSeconds) {
+int WalkStopBench(const std::wstring& root, double walkSeconds, int rounds) {
     printf("%6s %10s %14s %10s %10s %9s\n", "round", "start-s", "entries-listed", "walked-s", "stop-s",
            "walking");
-    for (int round = 1; round <= 3; ++round) {
+    for (int round = 1; round <= rounds; ++round) {
         DirectoryWatch watch(nullptr, WM_APP);
         watch.Seam().wine = true;
         std::atomic<size_t> entries{0};  // the walk counts its folders only once it ends
@@ -102,7 +121,7 @@ int WalkStopBench(const std::wstring& root, double walkSeconds) {
             return 1;
         }
         const double started = SecondsSince(start);
-        while (SecondsSince(start) < walkSeconds) Sleep(10);
+        while (SecondsSince(start) < walkSeconds && watch.Walking()) Sleep(10);
         const size_t opened = entries;
         const bool walking = watch.Walking();
         const double walked = SecondsSince(start);

@@ -12,9 +12,9 @@
 //   vemora_win_bench open ROWS
 //       writes a log file of ROWS lines, opens it through the list's Open command, then sorts
 //       it by the name column
-//   vemora_win_bench walkstop DIR [SECONDS]
-//       Stop of a subtree watch SECONDS (2) into its walk of DIR (walk_bench.h)
-//   vemora_win_bench walk DIR
+//   vemora_win_bench walkstop DIR [SECONDS] [ROUNDS]
+//       Stop of a subtree watch SECONDS (2) into its walk of DIR, or once the walk ended (walk_bench.h)
+//   vemora_win_bench walk DIR [ROUNDS]
 //       the subtree walk of DIR under a pending subtree read, with and without a snapshot,
 //       against a bare FindFirstFileExW listing (walk_bench.h)
 //   vemora_win_bench snapshot ENTRIES
@@ -694,9 +694,12 @@ int wmain(int argc, wchar_t** argv) {
         return vemora::bench::NavigateBench(std::wcstoul(argv[2], nullptr, 10),
                                             argc == 4 ? int(std::wcstoul(argv[3], nullptr, 10)) : 3);
     }
-    if (mode == L"walk" && argc == 3) return vemora::bench::WalkBench(argv[2]);
-    if (mode == L"walkstop" && (argc == 3 || argc == 4))
-        return vemora::bench::WalkStopBench(argv[2], argc == 4 ? std::wcstod(argv[3], nullptr) : 2);
+    if (mode == L"walk" && (argc == 3 || argc == 4))
+        return vemora::bench::WalkBench(argv[2], argc == 4 ? int(std::wcstoul(argv[3], nullptr, 10)) : 3);
+    if (mode == L"walkstop" && argc >= 3 && argc <= 5) {
+        return vemora::bench::WalkStopBench(argv[2], argc >= 4 ? std::wcstod(argv[3], nullptr) : 2,
+                                            argc == 5 ? int(std::wcstoul(argv[4], nullptr, 10)) : 3);
+    }
     if (mode == L"snapshot" && argc == 3)
         return vemora::bench::SnapshotBench(std::wcstoul(argv[2], nullptr, 10));
     if (mode == L"watch" && argc == 6) {
@@ -711,11 +714,11 @@ int wmain(int argc, wchar_t** argv) {
         return BaselineWatch(mode, argv[2], argv[4], std::wstring(argv[3]) + L"baseline.log",
                              std::wcstoul(argv[5], nullptr, 10));
     }
-    fprintf(
-        stderr,
-        "usage: vemora_win_bench frame | list ROWS | sort ROWS | open ROWS | costs DIR CHANGES | "
-        "repaint COUNT | navigate ROWS [ROUNDS] | walk DIR | walkstop DIR [SECONDS] | {watch|bare|blocking} "
-        "WATCHED APP_DIR "
-        "READY_FILE EXPECTED | soak WATCHED APP_DIR READY_FILE DONE_FILE MAX_ROWS SAMPLE_SECONDS\n");
+    fprintf(stderr,
+            "usage: vemora_win_bench frame | list ROWS | sort ROWS | open ROWS | costs DIR CHANGES | "
+            "repaint COUNT | navigate ROWS [ROUNDS] | walk DIR [ROUNDS] | walkstop DIR [SECONDS] [ROUNDS] | "
+            "{watch|bare|blocking} "
+            "WATCHED APP_DIR "
+            "READY_FILE EXPECTED | soak WATCHED APP_DIR READY_FILE DONE_FILE MAX_ROWS SAMPLE_SECONDS\n");
     return 2;
 }
