@@ -18,7 +18,8 @@ cleanup() {
   rm -f "$display_file"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.05; done  # up to 30 s on a loaded machine
+[ -s "$display_file" ] || { echo "$(basename "$0"): Xvfb gave no display within 30 s" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$display_file")"
 
 fail() { echo "screenshot-menus: $*" >&2; exit 1; }

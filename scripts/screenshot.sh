@@ -10,7 +10,8 @@ display_file=$(mktemp)
 Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp >"$display_file" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.05; done
+for _ in $(seq 600); do [ -s "$display_file" ] && break; sleep 0.05; done  # up to 30 s on a loaded machine
+[ -s "$display_file" ] || { echo "$(basename "$0"): Xvfb gave no display within 30 s" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$display_file")"
 
 "$root/scripts/wine.sh" "$exe" &

@@ -56,10 +56,16 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
   Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WINEPREFIX/xvfb.display" 2>/dev/null &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  # Xvfb may take seconds to start on a loaded machine; without a display every window the
+  # program makes would fail, so wait for it and say so when it never comes.
+  for _ in $(seq 600); do
     [ -s "$WINEPREFIX/xvfb.display" ] && break
     sleep 0.05
   done
+  if [ ! -s "$WINEPREFIX/xvfb.display" ]; then
+    echo "wine.sh: Xvfb gave no display within 30 s" >&2
+    exit 1
+  fi
   export DISPLAY=":$(head -n1 "$WINEPREFIX/xvfb.display")"
 fi
 

@@ -16,7 +16,9 @@ x_display_start() {
   Xvfb -displayfd 1 -screen 0 "${1:-1024x768x24}" -nolisten tcp >"$x_display_file" 2>/dev/null &
   x_display_xvfb=$!
   trap x_display_stop EXIT
-  for _ in $(seq 100); do [ -s "$x_display_file" ] && break; sleep 0.05; done
+  # Xvfb may take seconds to start on a loaded machine: wait up to 30 s, and stop when it never does.
+  for _ in $(seq 600); do [ -s "$x_display_file" ] && break; sleep 0.05; done
+  [ -s "$x_display_file" ] || { echo "x_display: Xvfb gave no display within 30 s" >&2; exit 1; }
   export DISPLAY=":$(head -n1 "$x_display_file")"
 }
 
