@@ -295,6 +295,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     const std::function<LocalTime()> clock_;
     const size_t maxRows_;
     const size_t maxSnapshotEntries_;
+    const unsigned settleRescanMs_;
     struct PendingRecord {
         ChangeRecord record;
         LocalTime arrived;
@@ -305,11 +306,10 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     std::unique_ptr<TreeScanner> scanner_;  // from Start to Stop
     NewEntryDedup dedup_;
     bool gapAfterReconnect_ = false;  // the last gap row came from a reconnection, not an overflow
-    const unsigned settleRescanMs_;
-    bool settlePending_ = false;     // a gap came, and the burst it came in has not settled yet
-    size_t rescanFound_ = 0;         // what the rescans since the gap found
-    bool recorderForWatch_ = false;  // recorder_ is the watch's, until its last batch is recorded
-    std::string idlePath_;           // the edit's text recorder_ was made for outside a watch
+    bool settlePending_ = false;      // a gap came, and the burst it came in has not settled yet
+    size_t rescanFound_ = 0;          // what the rescans since the gap found
+    bool recorderForWatch_ = false;   // recorder_ is the watch's, until its last batch is recorded
+    std::string idlePath_;            // the edit's text recorder_ was made for outside a watch
     bool processing_ = false;
     bool processingDeferred_ = false;
     bool recordFailing_ = false;  // told once until a batch is recorded again
