@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "win/gdi.h"
 #include "win/handles.h"
 #include "win/text.h"
 
@@ -176,10 +177,7 @@ inline HWND VisibleWindowOfClass(DWORD pid, const wchar_t* className) {
 }
 
 inline COLORREF ScreenColor(POINT p) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, p.x, p.y);
-    ReleaseDC(nullptr, screen);
-    return c;
+    return GetPixel(win::ClientDc().get(), p.x, p.y);
 }
 
 inline void Press(HWND box, int button) {

@@ -13,6 +13,7 @@
 
 #include "app/win/resource.h"
 #include "skin/data/skin_data.h"
+#include "win/gdi.h"
 #include "win/handles.h"
 #include "win/resource_data.h"
 #include "win/text.h"
@@ -69,21 +70,20 @@ struct ArrowPixels {
     int count = 0, topRowWidth = 0, bottomRowWidth = 0;
 };
 ArrowPixels ArrowOnScreen(const RECT& item) {
-    const HDC screen = GetDC(nullptr);
+    const vemora::win::ClientDc screen;
     const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
     ArrowPixels found;
     int firstRow = -1, lastRow = -1;
     std::vector<int> widths(static_cast<size_t>(item.bottom - item.top));
     for (int y = item.top + 2; y < item.bottom - 2; ++y) {
         for (int x = item.left + 2; x < item.right - 2; ++x) {
-            if (GetPixel(screen, x, y) != shadow) continue;
+            if (GetPixel(screen.get(), x, y) != shadow) continue;
             ++found.count;
             ++widths[y - item.top];
             if (firstRow < 0) firstRow = y - item.top;
             lastRow = y - item.top;
         }
     }
-    ReleaseDC(nullptr, screen);
     if (firstRow >= 0) {
         found.topRowWidth = widths[firstRow];
         found.bottomRowWidth = widths[lastRow];
@@ -213,9 +213,7 @@ BOOL CALLBACK FindChildByText(HWND hwnd, LPARAM lp) {
 }
 
 vemora::skin::PixelColor ScreenPixel(int x, int y) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, x, y);
-    ReleaseDC(nullptr, screen);
+    const COLORREF c = GetPixel(vemora::win::ClientDc().get(), x, y);
     return vemora::skin::PixelColor(GetBValue(c)) | vemora::skin::PixelColor(GetGValue(c)) << 8 |
            vemora::skin::PixelColor(GetRValue(c)) << 16;
 }

@@ -12,6 +12,7 @@
 #include "shell/win/select_folder_dialog.h"
 #include "shell/win/windows_namespace.h"
 #include "support/test_dir.h"
+#include "win/gdi.h"
 
 namespace vemora::shell {
 namespace {
@@ -192,19 +193,14 @@ TEST_F(SelectFolderWin, ToolButtonsFollowTheOptions) {
 int PixelsOf(HWND control, COLORREF color) {
     RECT r{};
     GetClientRect(control, &r);
-    const HDC screen = GetDC(nullptr);
-    const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, r.right, r.bottom);
-    ReleaseDC(nullptr, screen);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    const win::UniqueMemoryDc dc = win::CreateMemoryDc();
+    const win::UniqueBitmap bitmap(CreateCompatibleBitmap(win::ClientDc().get(), r.right, r.bottom));
+    const win::ScopedSelect selected(dc.get(), bitmap.get());
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
     int count = 0;
     for (int y = 0; y < r.bottom; ++y) {
-        for (int x = 0; x < r.right; ++x) count += GetPixel(dc, x, y) == color;
+        for (int x = 0; x < r.right; ++x) count += GetPixel(dc.get(), x, y) == color;
     }
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     return count;
 }
 

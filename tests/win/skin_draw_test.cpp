@@ -16,6 +16,7 @@
 #include "skin/draw/win/gdi_draw.h"
 #include "skin/draw/win/regions.h"
 #include "skin/draw/win/screen.h"
+#include "win/gdi.h"
 
 namespace vemora::skin {
 namespace {
@@ -43,9 +44,7 @@ TEST(SkinDibSection, AComposedImageComesBackThroughGdiUnchanged) {
     DrawImage(first.Dc(), composed, 0, 0);
     EXPECT_EQ(first.View(), composed);
     first.Draw(second.Dc(), 0, 0);
-    HDC screen = GetDC(nullptr);
-    win::UniqueBitmap device = second.ToCompatibleBitmap(screen);
-    ReleaseDC(nullptr, screen);
+    win::UniqueBitmap device = second.ToCompatibleBitmap(win::ClientDc().get());
     ASSERT_TRUE(device);
     const DibSection back = DibSection::FromBitmap(device.get());
     EXPECT_EQ(back.View(), composed);
@@ -220,9 +219,7 @@ TEST(SkinScreen, CopyScreenAreaFillsTheBitmap) {
     before.Fill(0x123456);
     CopyScreenArea(0, 0, shot);
     Image24 screenPixels = shot.View();
-    HDC screen = GetDC(nullptr);
-    const COLORREF corner = GetPixel(screen, 3, 2);
-    ReleaseDC(nullptr, screen);
+    const COLORREF corner = GetPixel(win::ClientDc().get(), 3, 2);
     EXPECT_EQ(screenPixels.GetPixel(3, 2), PixelFromColorRef(corner));
 }
 

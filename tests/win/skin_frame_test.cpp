@@ -8,6 +8,7 @@
 #include "skin/frame/frame_geometry.h"
 #include "skin/hints/win/skin_hint.h"
 #include "support/form_fixture.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora::test {
@@ -53,10 +54,7 @@ class SkinFrameTest : public FormFixture {
     }
     COLORREF ScreenPixel(Point p) const {
         const RECT b = Bounds();
-        HDC screen = GetDC(nullptr);
-        const COLORREF color = GetPixel(screen, b.left + p.x, b.top + p.y);
-        ReleaseDC(nullptr, screen);
-        return color;
+        return GetPixel(win::ClientDc().get(), b.left + p.x, b.top + p.y);
     }
     static COLORREF PicturePixel(const skin::Image24& picture, Point p) {
         const skin::PixelColor c = picture.GetPixel(p.x, p.y);

@@ -9,6 +9,7 @@
 #include "skin/draw/marks.h"
 #include "skin/hints/win/skin_hint.h"
 #include "support/form_fixture.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora {
@@ -29,9 +30,7 @@ RECT WindowRect(HWND hwnd) {
 }
 
 skin::PixelColor ScreenPixel(int x, int y) {
-    HDC screen = GetDC(nullptr);
-    const COLORREF c = GetPixel(screen, x, y);
-    ReleaseDC(nullptr, screen);
+    const COLORREF c = GetPixel(win::ClientDc().get(), x, y);
     return skin::PixelColor(GetBValue(c)) | skin::PixelColor(GetGValue(c)) << 8 |
            skin::PixelColor(GetRValue(c)) << 16;
 }

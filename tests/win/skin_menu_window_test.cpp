@@ -16,6 +16,7 @@
 #include "support/gui_objects.h"
 #include "support/menu_support.h"
 #include "support/pump.h"
+#include "win/gdi.h"
 #include "win/window.h"
 
 namespace vemora::skin {
@@ -107,17 +108,16 @@ TEST_F(SkinMenuWindows, OpensAtThePointWithTheSkinsPicturesAndOutline) {
     test::PumpFor(100);
     const TspDataSkinMenuItem& item = *level.skin.item;
     const Image24& picture = skinData.ActivePictures[size_t(item.ActivePictureIndex)];
-    HDC screen = GetDC(nullptr);
+    const win::ClientDc screen;
     const auto screenPixel = [&](int row, Point at) {
         const POINT p = ScreenPoint(0, {at.x, level.items[size_t(row)].rect.top + at.y});
-        const COLORREF c = GetPixel(screen, p.x, p.y);
+        const COLORREF c = GetPixel(screen.get(), p.x, p.y);
         return PixelColor(GetBValue(c)) | PixelColor(GetGValue(c)) << 8 | PixelColor(GetRValue(c)) << 16;
     };
     const int x = level.items[0].rect.left + 1;
     EXPECT_EQ(screenPixel(0, {x, 1}),
               picture.GetPixel(item.ActiveSkinRect.left + 1, item.ActiveSkinRect.top + 1));
     EXPECT_EQ(screenPixel(2, {x, 1}), picture.GetPixel(item.SkinRect.left + 1, item.SkinRect.top + 1));
-    ReleaseDC(nullptr, screen);
 }
 
 TEST_F(SkinMenuWindows, WithMorphingOnTheHighlightFadesInThroughABlend) {
@@ -154,15 +154,16 @@ TEST_F(SkinMenuWindows, WithMorphingOnTheHighlightFadesInThroughABlend) {
     morph.Snap(false);
     morph.Tick(true);
     morph.Tick(true);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, level.size.width, level.size.height);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    PaintPopupLevel(memory, level, menu.Fonts());
-    const COLORREF mid = GetPixel(memory, inWindow.x, inWindow.y);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    const win::ClientDc screen;
+    COLORREF mid = 0;
+    {
+        const win::UniqueMemoryDc memory = win::CreateMemoryDc(screen.get());
+        const win::UniqueBitmap bitmap(
+            CreateCompatibleBitmap(screen.get(), level.size.width, level.size.height));
+        const win::ScopedSelect selected(memory.get(), bitmap.get());
+        PaintPopupLevel(memory.get(), level, menu.Fonts());
+        mid = GetPixel(memory.get(), inWindow.x, inWindow.y);
+    }
     const int drawn[] = {GetBValue(mid), GetGValue(mid), GetRValue(mid)};
     for (int i = 0; i < 3; ++i) {
         const int from = channel(normal, 8 * i), to = channel(active, 8 * i);
@@ -177,8 +178,7 @@ TEST_F(SkinMenuWindows, WithMorphingOnTheHighlightFadesInThroughABlend) {
     ASSERT_TRUE(test::PumpUntil([&] { return level.items[0].morph.AtActive(); }, 5000));
     test::PumpFor(50);
     const POINT p = ScreenPoint(0, inWindow);
-    const COLORREF end = GetPixel(screen, p.x, p.y);
-    ReleaseDC(nullptr, screen);
+    const COLORREF end = GetPixel(screen.get(), p.x, p.y);
     EXPECT_EQ(PixelColor(GetBValue(end)) | PixelColor(GetGValue(end)) << 8 | PixelColor(GetRValue(end)) << 16,
               active);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "support/form_fixture.h"
+#include "win/gdi.h"
 #include "win/text.h"
 
 namespace vemora::test {
@@ -162,21 +163,20 @@ class SortArrowTest : public SortListTest {
         RedrawWindow(Header(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         RECT r{};
         Header_GetItemRect(Header(), column, &r);
-        const HDC dc = GetDC(Header());
+        const win::ClientDc dc(Header());
         const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
         ArrowPixels found;
         int top = -1, bottom = -1;
         std::vector<int> widths(r.bottom);
         for (int y = r.top + 2; y < r.bottom - 2; ++y) {
             for (int x = r.left + 2; x < r.right - 2; ++x) {
-                if (GetPixel(dc, x, y) != shadow) continue;
+                if (GetPixel(dc.get(), x, y) != shadow) continue;
                 ++found.count;
                 ++widths[y];
                 if (top < 0) top = y;
                 bottom = y;
             }
         }
-        ReleaseDC(Header(), dc);
         if (top >= 0) {
             found.topRowWidth = widths[top];
             found.bottomRowWidth = widths[bottom];

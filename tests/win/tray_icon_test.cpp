@@ -13,6 +13,7 @@
 #include "tray/win/rz_tray_icon.h"
 #include "win/controls/image_strip.h"
 #include "win/controls/popup_menu.h"
+#include "win/gdi.h"
 #include "win/text.h"
 #include "win/window.h"
 
@@ -62,9 +63,7 @@ std::vector<uint32_t> IconPixels(HICON icon) {
     BITMAPINFO format{};
     format.bmiHeader = {sizeof(BITMAPINFOHEADER), bitmap.bmWidth, -bitmap.bmHeight, 1, 32, BI_RGB};
     std::vector<uint32_t> pixels(static_cast<size_t>(bitmap.bmWidth) * bitmap.bmHeight);
-    HDC screen = GetDC(nullptr);
-    GetDIBits(screen, color.get(), 0, bitmap.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
+    GetDIBits(win::ClientDc().get(), color.get(), 0, bitmap.bmHeight, pixels.data(), &format, DIB_RGB_COLORS);
     return pixels;
 }
 

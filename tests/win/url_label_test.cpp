@@ -7,6 +7,7 @@
 
 #include "support/test_dir.h"
 #include "win/controls/rz_url_label.h"
+#include "win/gdi.h"
 #include "win/text.h"
 #include "win/window.h"
 
@@ -68,12 +69,10 @@ class UrlLabelTest : public testing::Test {
         int backgroundMode;
     };
     Paint PaintedWith() {
-        HDC dc = CreateCompatibleDC(nullptr);
-        SendMessageW(window.hwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+        const win::UniqueMemoryDc dc = win::CreateMemoryDc();
+        SendMessageW(window.hwnd(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()),
                      reinterpret_cast<LPARAM>(label->hwnd()));
-        const Paint paint{GetTextColor(dc), GetBkMode(dc)};
-        DeleteDC(dc);
-        return paint;
+        return {GetTextColor(dc.get()), GetBkMode(dc.get())};
     }
 
     TestWindow window;
@@ -96,9 +95,7 @@ TEST_F(UrlLabelTest, LooksLikeALink) {
                            &font));
     EXPECT_EQ(std::wstring(font.lfFaceName), L"Verdana");
     EXPECT_TRUE(font.lfUnderline);
-    HDC screen = GetDC(nullptr);
-    EXPECT_EQ(font.lfHeight, -MulDiv(11, GetDeviceCaps(screen, LOGPIXELSY), 96));
-    ReleaseDC(nullptr, screen);
+    EXPECT_EQ(font.lfHeight, -MulDiv(11, GetDeviceCaps(win::ClientDc().get(), LOGPIXELSY), 96));
 
     SetCursor(LoadCursorW(nullptr, IDC_ARROW));
     EXPECT_TRUE(SendMessageW(link.hwnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(link.hwnd()),
