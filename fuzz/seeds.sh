@@ -10,7 +10,28 @@ skin=$2
 for target in skin_description skin_container bmp settings utf8 event_lines list_sort; do
   mkdir -p "$out/fuzz_$target"
 done
-cp "$root/skin/vemora.ini" "$out/fuzz_skin_description/vemora.ini"
+# The skin's description in pieces the target takes whole (it skips long texts): the sections
+# before the record lists, then each record alone in a list of one.
+awk -v dir="$out/fuzz_skin_description" '
+  { sub(/\r$/, "") }
+  /^\[/ { name = toupper(substr($0, 2, length($0) - 2)); order[++n] = name; next }
+  name != "" && $0 != "" { text[name] = text[name] $0 "\r\n" }
+  name ~ /^SKIN(OBJECTS|CONTROLS)$/ && $0 ~ /^[0-9]+=/ {
+    entry = substr($0, index($0, "=") + 1)
+    list[++records] = name; record[records] = entry
+  }
+  END {
+    for (i = 1; i <= n; ++i) {
+      if (order[i] == "SKINOBJECTS") break
+      printf "[%s]\r\n%s\r\n", order[i], text[order[i]] > (dir "/head")
+    }
+    for (r = 1; r <= records; ++r) {
+      section = toupper(substr(record[r], 1, index(record[r], ":") - 1))
+      file = dir "/record-" r
+      printf "[%s]\r\ncount=1\r\n0=%s\r\n\r\n[%s]\r\n%s", list[r], record[r], section, text[section] > file
+      close(file)
+    }
+  }' "$root/skin/vemora.ini"
 # The skin target reads a compressed block when its first byte is odd.
 { printf '\001'; cat "$skin/Vemora.skin"; } >"$out/fuzz_skin_container/vemora-skin-block"
 for picture in hint hintmask menu menumask buttons; do cp "$skin/$picture.bmp" "$out/fuzz_bmp/$picture.bmp"; done

@@ -21,6 +21,8 @@ void DrawGlyphFrame(Image24& canvas, int x0, int y0, const Image24& strip, int f
     const uint8_t* key = strip.ScanLine(rect->bottom - 1) + 3 * rect->left;
     const int cx0 = std::max(x, 0), cx1 = std::min(x + RectWidth(*rect), canvas.Width());
     const int cy0 = std::max(y, 0), cy1 = std::min(y + RectHeight(*rect), canvas.Height());
+    // Row pointers are only formed inside the clip: a canvas without columns has none to offset.
+    if (cx0 >= cx1 || cy0 >= cy1) return;
     for (int cy = cy0; cy < cy1; ++cy) {
         const uint8_t* from = strip.ScanLine(cy - y) + 3 * (rect->left + cx0 - x);
         uint8_t* to = canvas.ScanLine(cy) + 3 * cx0;

@@ -120,6 +120,10 @@ TEST(SkinGlyphFrame, DrawsOneFrameWithItsBottomLeftColourTransparent) {
     DrawGlyphFrame(clipped, -8, 1, strip, 4, 2);
     EXPECT_EQ(Letters(clipped), (Grid{"...", "jk."}));
     DrawGlyphFrame(clipped, 0, 0, Image24(), 1, 1);
+    // A canvas of rows without columns: nothing to draw, no row pointer to step along.
+    Image24 noColumns(0, 3);
+    DrawGlyphFrame(noColumns, 2, 0, strip, 4, 2);
+    EXPECT_EQ(noColumns.Height(), 3);
 }
 
 TEST(SkinEllipsize, KeepsTheLongestPrefixThatFitsWithDots) {
