@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/blank_trim.h"
 #include "core/integer_text.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/skin_error.h"
@@ -19,16 +20,6 @@ using namespace vemora::skin;
 // record each (fuzz/seeds.sh); the limits themselves are covered by the native tests.
 constexpr size_t kMaxText = 8192;
 constexpr int32_t kMaxListCount = 64;
-
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 bool EndsWithFolded(std::string_view key, std::string_view tail) {
     if (key.size() < tail.size()) return false;
@@ -52,9 +43,9 @@ bool HasLargeListCount(std::string_view text) {
         pos = end + 1;
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;
-        const std::string_view key = Trim(line.substr(0, eq));
+        const std::string_view key = vemora::TrimBlanks(line.substr(0, eq));
         if (!EndsWithFolded(key, "count") || EndsWithFolded(key, "framescount")) continue;
-        const auto value = vemora::ParseInteger(Trim(line.substr(eq + 1)));
+        const auto value = vemora::ParseInteger(vemora::TrimBlanks(line.substr(eq + 1)));
         if (value && *value > kMaxListCount) return true;
     }
     return false;

@@ -1,18 +1,9 @@
 #include "core/url_target.h"
 
+#include "core/blank_trim.h"
+
 namespace vemora {
 namespace {
-
-// Space and the control characters, as the trimming of the original captions counted them.
-bool IsBlankByte(char c) {
-    return static_cast<unsigned char>(c) <= 0x20;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlankByte(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlankByte(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 char Upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
@@ -21,8 +12,8 @@ char Upper(char c) {
 }  // namespace
 
 std::string UrlTarget(std::string_view url, std::string_view caption) {
-    const std::string_view target = Trimmed(url);
-    return std::string(target.empty() ? Trimmed(caption) : target);
+    const std::string_view target = TrimBlanks(url);
+    return std::string(target.empty() ? TrimBlanks(caption) : target);
 }
 
 bool IsHtmTarget(std::string_view target) {

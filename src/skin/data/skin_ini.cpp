@@ -1,20 +1,11 @@
 #include "skin/data/skin_ini.h"
 
+#include "core/blank_trim.h"
 #include "core/integer_text.h"
 
 namespace vemora::skin {
 
 namespace {
-
-bool IsBlank(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
 
 std::string Fold(std::string_view s) {
     std::string folded(s);
@@ -33,14 +24,14 @@ SkinIni::SkinIni(std::string_view text) {
     while (pos < text.size()) {
         size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = Trim(text.substr(pos, end - pos));
+        const std::string_view line = TrimBlanks(text.substr(pos, end - pos));
         pos = end;
         if (pos < text.size() && text[pos] == '\r') ++pos;
         if (pos < text.size() && text[pos] == '\n' && (pos == end || text[pos - 1] == '\r')) ++pos;
 
         if (line.empty() || line.front() == ';') continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            const std::string_view name = Trim(line.substr(1, line.size() - 2));
+            const std::string_view name = TrimBlanks(line.substr(1, line.size() - 2));
             current = &SectionFor(name);
             // Only the last occurrence of a section is seen.
             current->entries.clear();
@@ -50,8 +41,8 @@ SkinIni::SkinIni(std::string_view text) {
         if (!current) continue;
         const size_t eq = line.find('=');
         if (eq == std::string_view::npos) continue;  // a key without a value matches nothing
-        const std::string_view key = Trim(line.substr(0, eq));
-        const std::string_view value = Trim(line.substr(eq + 1));
+        const std::string_view key = TrimBlanks(line.substr(0, eq));
+        const std::string_view value = TrimBlanks(line.substr(eq + 1));
         const std::string folded = Fold(key);
         if (auto it = current->index.find(folded); it != current->index.end()) {
             current->entries[it->second].value = std::string(value);
