@@ -150,30 +150,35 @@ inline bool ClickAt(POINT screen, int button = 1) {
                    std::to_string(button));
 }
 
-struct ClassQuery {
+using WindowTest = std::function<bool(HWND, const std::wstring& className)>;
+
+struct TestedWindowQuery {
     DWORD pid;
-    const wchar_t* className;
-    HWND found;
+    const WindowTest& test;
+    HWND found = nullptr;
 };
 
-inline BOOL CALLBACK FindVisibleOfClass(HWND hwnd, LPARAM lp) {
-    auto& query = *reinterpret_cast<ClassQuery*>(lp);
+inline BOOL CALLBACK MatchVisibleWindow(HWND hwnd, LPARAM lp) {
+    auto& query = *reinterpret_cast<TestedWindowQuery*>(lp);
     DWORD owner = 0;
     GetWindowThreadProcessId(hwnd, &owner);
     wchar_t name[64] = {};
     GetClassNameW(hwnd, name, 64);
-    if (owner == query.pid && IsWindowVisible(hwnd) && std::wstring(name) == query.className) {
-        query.found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
+    if (owner != query.pid || !IsWindowVisible(hwnd) || !query.test(hwnd, name)) return TRUE;
+    query.found = hwnd;
+    return FALSE;
+}
+
+// The first visible top-level window of the process whose handle and class pass the test, or null.
+inline HWND FindVisibleWindow(DWORD pid, const WindowTest& test) {
+    TestedWindowQuery query{pid, test};
+    EnumWindows(&MatchVisibleWindow, reinterpret_cast<LPARAM>(&query));
+    return query.found;
 }
 
 // A visible top-level window of the process with this class, or null.
 inline HWND VisibleWindowOfClass(DWORD pid, const wchar_t* className) {
-    ClassQuery query{pid, className, nullptr};
-    EnumWindows(&FindVisibleOfClass, reinterpret_cast<LPARAM>(&query));
-    return query.found;
+    return FindVisibleWindow(pid, [&](HWND, const std::wstring& name) { return name == className; });
 }
 
 inline COLORREF ScreenColor(POINT p) {
@@ -404,26 +409,6 @@ inline std::wstring TodaysLogName() {
     return name;
 }
 
-struct OtherWindowQuery {
-    DWORD pid;
-    HWND main;
-    HWND found = nullptr;
-};
-
-inline BOOL CALLBACK FindOtherWindow(HWND hwnd, LPARAM lp) {
-    auto& query = *reinterpret_cast<OtherWindowQuery*>(lp);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(hwnd, &owner);
-    wchar_t className[64] = {};
-    GetClassNameW(hwnd, className, 64);
-    if (owner == query.pid && hwnd != query.main && IsWindowVisible(hwnd) &&
-        std::wstring(className) != L"TspSkinHintWindow") {
-        query.found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Vemora from a folder of its own, watching a fresh folder; the caller's checks run on it.
 struct WatchingApp {
     vemora::test::TestDir home{vemora::test::TestDir::Under::kLinuxTmp};
@@ -474,9 +459,9 @@ struct WatchingApp {
     }
     // A top-level window of the program other than the main window and hints.
     HWND OtherWindow() const {
-        OtherWindowQuery query{app->pid(), main};
-        EnumWindows(&FindOtherWindow, reinterpret_cast<LPARAM>(&query));
-        return query.found;
+        return FindVisibleWindow(app->pid(), [&](HWND hwnd, const std::wstring& className) {
+            return hwnd != main && className != L"TspSkinHintWindow";
+        });
     }
 };
 

@@ -231,27 +231,27 @@ TEST(EndToEnd, RestingThePointerOnStartShowsItsSkinnedHint) {
     RECT button{};
     GetWindowRect(child.found, &button);
     const POINT centre{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
-    ClassQuery hint{app.pid(), L"TspSkinHintWindow", nullptr};
+    HWND hint = nullptr;
     ASSERT_TRUE(WaitFor([&] {
         // The pointer moves onto the button (again, should the window still have been settling).
         Xdotool("mousemove " + std::to_string(centre.x - 2) + " " + std::to_string(centre.y) + " mousemove " +
                 std::to_string(centre.x) + " " + std::to_string(centre.y));
         return WaitFor(
             [&] {
-                EnumWindows(&FindVisibleOfClass, reinterpret_cast<LPARAM>(&hint));
-                return hint.found != nullptr;
+                hint = VisibleWindowOfClass(app.pid(), L"TspSkinHintWindow");
+                return hint != nullptr;
             },
             2000);
     })) << "no hint window appeared";
 
     wchar_t text[128] = {};
-    SendMessageW(hint.found, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    SendMessageW(hint, WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
     EXPECT_EQ(vemora::win::Narrow(text), "开始监控当前设定的目录");
 
     RECT r{};
-    GetWindowRect(hint.found, &r);
+    GetWindowRect(hint, &r);
     vemora::win::UniqueResource<HRGN, vemora::win::GdiObjectTraits<HRGN>> region(CreateRectRgn(0, 0, 0, 0));
-    ASSERT_NE(GetWindowRgn(hint.found, region.get()), ERROR) << "the hint has the mask's outline";
+    ASSERT_NE(GetWindowRgn(hint, region.get()), ERROR) << "the hint has the mask's outline";
     EXPECT_FALSE(PtInRegion(region.get(), 0, 0));
     EXPECT_TRUE(PtInRegion(region.get(), 3, 3));
 
