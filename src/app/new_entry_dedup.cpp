@@ -58,7 +58,9 @@ bool NewEntryDedup::KeepRecord(ChangeAction action, std::string_view name) {
 
 void NewEntryDedup::Remember(std::map<std::string, bool, std::less<>>& names, std::deque<std::string>& order,
                              std::string key, bool gone) const {
-    names[key] = gone;
+    // The order holds each name once, so the bound counts names; a second place would let the
+    // older one's turn forget the name's newer state.
+    if (!names.insert_or_assign(key, gone).second) return;
     order.push_back(std::move(key));
     while (order.size() > bound_) {
         names.erase(order.front());

@@ -123,6 +123,15 @@ TEST(NewEntryDedup, ScannedNamesAreBounded) {
     // The oldest is forgotten: its late record shows a second row rather than none.
     EXPECT_TRUE(dedup.KeepRecord(ChangeAction::kAdded, "d\\a"));
     EXPECT_FALSE(dedup.KeepRecord(ChangeAction::kAdded, "d\\c"));
+
+    // A name recorded twice while a rescan is asked for takes one place: the bound forgets by
+    // names, so a third name does not take the first one's latest state away.
+    NewEntryDedup rescans(2);
+    rescans.RescanAsked();
+    for (ChangeAction action : {ChangeAction::kAdded, ChangeAction::kRemoved})
+        rescans.KeepRecord(action, "a");
+    rescans.KeepRecord(ChangeAction::kAdded, "b");
+    EXPECT_FALSE(rescans.KeepRescanned(ChangeAction::kRemoved, "a")) << "the record of its removal showed it";
 }
 
 }  // namespace
