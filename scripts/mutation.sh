@@ -24,7 +24,10 @@ case $arch in
 esac
 work=$root/build/mutation
 tree=$work/tree
-# Laid out as in a checkout, so a compiler cache shared with the checkout's builds serves it.
+# Laid out as in a checkout, so a compiler cache shared with the checkout's builds serves it
+# (CMAKE_CXX_COMPILER_LAUNCHER=ccache); as in the Makefile, it may then cache the compiles that
+# use the precompiled header.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$tree} CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 build=$tree/build/$arch
 log=$work/log
 mkdir -p "$work" "$log" "$tree"
