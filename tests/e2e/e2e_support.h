@@ -296,11 +296,11 @@ inline bool MenuShown(DWORD pid) {
 }
 
 // Pixels of the button-shadow colour on screen inside a header item's content: the arrow.
-// A log in the event line format (GBK), as Save writes it.
-inline std::wstring WriteLog(const std::string& name, const std::vector<std::string>& lines) {
-    const std::wstring dir = L"Z:\\tmp\\vemora-e2e-list";
-    CreateDirectoryW(dir.c_str(), nullptr);
-    const std::wstring path = dir + L"\\" + vemora::win::Widen(name);
+// A log in the event line format (GBK), as Save writes it, in the test's own folder (runs at
+// the same time never share a file).
+inline std::wstring WriteLog(const vemora::test::TestDir& dir, const std::string& name,
+                             const std::vector<std::string>& lines) {
+    const std::wstring path = vemora::win::Widen(dir / name);
     std::string text;
     for (const std::string& line : lines) text += vemora::win::ToAnsi(line) + "\r\n";
     vemora::win::UniqueFile file(

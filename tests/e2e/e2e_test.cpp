@@ -92,13 +92,15 @@ ArrowPixels ArrowOnScreen(const RECT& item) {
 }
 
 TEST(EndToEnd, HeaderClicksSortTheEventListAndShowTheArrow) {
-    const std::wstring log = WriteLog("five.log", {
-                                                      "0?2026/12/10 11:42:07?文件?新建?b.txt",
-                                                      "1?2026/12/10 09:00:00?目录?删除?A.txt",
-                                                      "2?2026/12/10 11:42:07?文件?修改?",
-                                                      "3?2026/12/9?目录?更名?c.txt",
-                                                      "4?2026/12/10 10:00:00?文件?更名为?a.txt",
-                                                  });
+    const vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
+    const std::wstring log = WriteLog(dir, "five.log",
+                                      {
+                                          "0?2026/12/10 11:42:07?文件?新建?b.txt",
+                                          "1?2026/12/10 09:00:00?目录?删除?A.txt",
+                                          "2?2026/12/10 11:42:07?文件?修改?",
+                                          "3?2026/12/9?目录?更名?c.txt",
+                                          "4?2026/12/10 10:00:00?文件?更名为?a.txt",
+                                      });
     Process app(g_exe);
     const HWND main = WaitForMainWindow(app);
     ASSERT_NE(main, nullptr);
@@ -174,7 +176,8 @@ TEST(EndToEnd, MillionLineLogOpensAndSorts) {
                  i / 3600 % 24, i / 60 % 60, i % 60, n);
         lines.emplace_back(line);
     }
-    const std::wstring log = WriteLog("million.log", lines);
+    const vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
+    const std::wstring log = WriteLog(dir, "million.log", lines);
     lines.clear();
 
     Process app(g_exe);

@@ -76,14 +76,15 @@ TEST(EndToEnd, ShippedDefaultsWatchLogAndRemember) {
 // Ctrl+F, typing and Esc with the real keyboard; the list menu's export item and its dialog
 // with the real mouse.
 TEST(EndToEnd, QuickFilterAndExportWithTheKeyboardAndMouse) {
-    const std::wstring log = WriteLog("filter.log", {
-                                                        "0?2026/12/10 11:42:07?文件?新建?b.txt",
-                                                        "1?2026/12/10 09:00:00?目录?删除?A.txt",
-                                                        "2?2026/12/10 11:42:07?文件?修改?c,d.txt",
-                                                        "4?2026/12/10 10:00:00?文件?更名为?a.txt",
-                                                    });
-    const std::wstring exported = L"Z:\\tmp\\vemora-e2e-list\\exported.csv";
-    DeleteFileW(exported.c_str());
+    const vemora::test::TestDir dir(vemora::test::TestDir::Under::kLinuxTmp);
+    const std::wstring log = WriteLog(dir, "filter.log",
+                                      {
+                                          "0?2026/12/10 11:42:07?文件?新建?b.txt",
+                                          "1?2026/12/10 09:00:00?目录?删除?A.txt",
+                                          "2?2026/12/10 11:42:07?文件?修改?c,d.txt",
+                                          "4?2026/12/10 10:00:00?文件?更名为?a.txt",
+                                      });
+    const std::wstring exported = vemora::win::Widen(dir / "exported.csv");
     Process app(g_exe);
     const HWND main = WaitForMainWindow(app);
     ASSERT_NE(main, nullptr);
