@@ -137,6 +137,30 @@ TEST_F(RescanTest, NamesLostSilentlyAfterAnOverflowAreFoundOnceTheBurstSettles) 
     EXPECT_FALSE(HasRow("文件|新建|unseen.txt"));
 }
 
+// A folder written to more often than the quiet the settling rescan waits for still gets it,
+// at the longest wait after the gap.
+TEST_F(RescanTest, NamesLostSilentlyInABurstThatNeverSettlesAreFoundAtTheLongestWait) {
+    settleMaxWaitMs = 3000;
+    SetUp();
+    WriteTextFile(watched / "busy.txt", "1");
+    StartWithSnapshot(1);
+    form->WatchSeam().dropRecords = true;  // the test hands the records over itself
+    const ULONGLONG gapAt = GetTickCount64();
+    form->RecordBatch({});  // the overflow, whose own rescan finds nothing
+    ASSERT_TRUE(PumpUntil([&] { return form->Scanner()->Idle(); }));
+    WriteTextFile(watched / "lost.txt", "1");  // lost without a word
+
+    // A record every 200 ms, far within the settling quiet, for longer than the longest wait.
+    ULONGLONG foundAt = 0;
+    for (int step = 0; step < 40 && !foundAt; ++step) {
+        form->RecordBatch(RecordOf(FILE_ACTION_MODIFIED, "busy.txt"));
+        PumpFor(200);
+        if (HasRow("文件|新建|lost.txt")) foundAt = GetTickCount64();
+    }
+    ASSERT_NE(foundAt, 0u) << testing::PrintToString(ChangeRows());
+    EXPECT_GE(foundAt - gapAt, 2500u) << "not before the longest wait: the records never went quiet";
+}
+
 // The walk runs ahead of the window: the records queued behind the overflow come after the
 // rescan has shown what they tell.
 TEST_F(RescanTest, ARecordQueuedBehindTheOverflowDoesNotShowItsChangeAgain) {

@@ -60,6 +60,7 @@ TFormVemora::TFormVemora(FormOptions options)
       maxRows_(std::max<size_t>(options.maxRows, 1)),
       maxSnapshotEntries_(options.maxSnapshotEntries),
       settleRescanMs_(options.settleRescanMs),
+      settleMaxWaitMs_(options.settleMaxWaitMs),
       // The long form, as the watched folder's: the own-log filter compares the two.
       dailyLog_(win::Narrow(win::LongPathName(win::Widen(FAppDir)))) {}
 

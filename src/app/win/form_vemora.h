@@ -56,6 +56,8 @@ struct FaultSeams {
 // A burst that overflowed may also lose single names without an overflow (Wine drops a few):
 // once the records have been quiet this long, one more rescan finds them.
 inline constexpr unsigned kSettleRescanMs = 1000;
+// A folder that never goes quiet gets that rescan too, at the latest this long after the gap.
+inline constexpr unsigned kSettleMaxWaitMs = 10000;
 
 struct FormOptions {
     UiServices* ui = nullptr;                 // the system's dialogs when null
@@ -69,6 +71,7 @@ struct FormOptions {
     size_t maxSnapshotEntries = TreeSnapshot::kDefaultMaxEntries;  // a larger tree is not rescanned
     // After a gap, the quiet before one more rescan settles the burst.
     unsigned settleRescanMs = kSettleRescanMs;
+    unsigned settleMaxWaitMs = kSettleMaxWaitMs;  // and the longest wait for it
 };
 
 class TFormVemora : public win::Window, private win::VirtualListView::Source {
@@ -296,6 +299,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     const size_t maxRows_;
     const size_t maxSnapshotEntries_;
     const unsigned settleRescanMs_;
+    const unsigned settleMaxWaitMs_;
     struct PendingRecord {
         ChangeRecord record;
         LocalTime arrived;
@@ -307,6 +311,7 @@ class TFormVemora : public win::Window, private win::VirtualListView::Source {
     NewEntryDedup dedup_;
     bool gapAfterReconnect_ = false;  // the last gap row came from a reconnection, not an overflow
     bool settlePending_ = false;      // a gap came, and the burst it came in has not settled yet
+    ULONGLONG settleDeadline_ = 0;    // when the settling rescan runs however busy the folder is
     size_t rescanFound_ = 0;          // what the rescans since the gap found
     bool recorderForWatch_ = false;   // recorder_ is the watch's, until its last batch is recorded
     std::string idlePath_;            // the edit's text recorder_ was made for outside a watch

@@ -1,6 +1,7 @@
 // What the records leave out: a new folder's entries and, after an overflow, the changes a
 // rescan of the watched tree finds. The scanner lists in the background; its findings are
 // recorded here as rows of the usual form.
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -24,7 +25,10 @@ void TFormVemora::RecordWatched(const ChangeRecord& record, const LocalTime& arr
     if (record.action == ChangeAction::kNone) {  // an overflow: its row marks the gap
         RecordOne(record, arrived);
         SetWarning("部分变化未能记录:" + GapCause() + ",正在重新扫描目录…");
-        if (!std::exchange(settlePending_, true)) rescanFound_ = 0;
+        if (!std::exchange(settlePending_, true)) {
+            rescanFound_ = 0;
+            settleDeadline_ = GetTickCount64() + settleMaxWaitMs_;
+        }
         RescanTree();
         return;
     }
@@ -56,15 +60,22 @@ void TFormVemora::RescanTree() {
 }
 
 void TFormVemora::SettleLater() {
-    if (settlePending_ && Watching()) SetTimer(hwnd(), kSettleTimer, settleRescanMs_, nullptr);
+    if (!settlePending_ || !Watching()) return;
+    // Each batch puts the rescan off, but never past the deadline. Past it, the rescan starts
+    // here: in a burst that keeps the queue full, a timer's message would never come.
+    const ULONGLONG now = GetTickCount64();
+    const ULONGLONG untilDeadline = settleDeadline_ > now ? settleDeadline_ - now : 0;
+    if (untilDeadline == 0) {
+        SettleRescan();
+        return;
+    }
+    SetTimer(hwnd(), kSettleTimer, static_cast<UINT>(std::min<ULONGLONG>(settleRescanMs_, untilDeadline)),
+             nullptr);
 }
 
 void TFormVemora::SettleRescan() {
     KillTimer(hwnd(), kSettleTimer);
-    if (!std::exchange(settlePending_, false)) return;
-    if (!scanner_) return;
-    dedup_.RescanAsked();
-    scanner_->Rescan();
+    if (std::exchange(settlePending_, false)) RescanTree();
 }
 
 void TFormVemora::ScanReported() {

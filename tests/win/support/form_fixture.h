@@ -47,7 +47,8 @@ class FormFixture : public testing::Test {
         form.reset();
         tray.calls.clear();
         form = std::make_unique<TFormVemora>(FormOptions{&ui, appDir, false, &tray, &links, faults, clock,
-                                                         maxRows, maxSnapshotEntries, settleRescanMs});
+                                                         maxRows, maxSnapshotEntries, settleRescanMs,
+                                                         settleMaxWaitMs});
         ASSERT_TRUE(form->FormCreate());
     }
 
@@ -90,6 +91,7 @@ class FormFixture : public testing::Test {
     size_t maxRows = kMaxListRows;     // set before CreateForm
     size_t maxSnapshotEntries = TreeSnapshot::kDefaultMaxEntries;  // set before CreateForm
     unsigned settleRescanMs = kSettleRescanMs;                     // set before CreateForm
+    unsigned settleMaxWaitMs = kSettleMaxWaitMs;                   // set before CreateForm
     std::unique_ptr<TFormVemora> form;
 };
 
