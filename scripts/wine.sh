@@ -49,24 +49,32 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 xvfb_pid=
+display_file=
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  # Waited for: an Xvfb still ending could take the next run's display with it.
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  [ -n "$display_file" ] && rm -f "$display_file"
+  true
 }
 trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
-  Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$WINEPREFIX/xvfb.display" 2>/dev/null &
+  # A file of this run's own, empty before Xvfb starts: Xvfb writes its display number there
+  # once it takes connections. (A file shared by runs could show an earlier run's number
+  # before this Xvfb listened, and every window of the run failed.)
+  display_file=$(mktemp "${TMPDIR:-/tmp}/vemora-xvfb-XXXXXX")
+  Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp >"$display_file" 2>/dev/null &
   xvfb_pid=$!
   # Xvfb may take seconds to start on a loaded machine; without a display every window the
   # program makes would fail, so wait for it and say so when it never comes.
   for _ in $(seq 600); do
-    [ -s "$WINEPREFIX/xvfb.display" ] && break
+    grep -q '^[0-9][0-9]*$' "$display_file" && break
     sleep 0.05
   done
-  if [ ! -s "$WINEPREFIX/xvfb.display" ]; then
+  if ! grep -q '^[0-9][0-9]*$' "$display_file"; then
     echo "wine.sh: Xvfb gave no display within 30 s" >&2
     exit 1
   fi
-  export DISPLAY=":$(head -n1 "$WINEPREFIX/xvfb.display")"
+  export DISPLAY=":$(head -n1 "$display_file")"
 fi
 
 set +e
