@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "e2e_support.h"
 #include "skin/controls/custom_control.h"
@@ -186,10 +187,10 @@ TEST_F(SkinnedControls, ButtonsShowTheirRecordsPictures) {
         [&] { return SamePixels(Grab(start), RecordPicture("button", w, 21, nullptr), 15, w - 15); }, 3000))
         << "Start is not the normal picture";
     EXPECT_FALSE(IsWindowEnabled(stop));
-    EXPECT_TRUE(SamePixels(
-        Grab(stop),
-        RecordPicture("button", rt.right - rt.left, 21, &skin::TspDataSkinButtonControl::DisabledSkinRect),
-        15, rt.right - rt.left - 15))
+    // Stop may be painted after Start; the screen shows it only once its paint has run.
+    const Image24 disabled =
+        RecordPicture("button", rt.right - rt.left, 21, &skin::TspDataSkinButtonControl::DisabledSkinRect);
+    EXPECT_TRUE(WaitFor([&] { return SamePixels(Grab(stop), disabled, 15, rt.right - rt.left - 15); }, 3000))
         << "the disabled Stop is not the disabled picture";
 
     MouseTo((rs.left + rs.right) / 2, (rs.top + rs.bottom) / 2);
@@ -230,25 +231,30 @@ TEST_F(SkinnedControls, PanelAndStatusBarCornersAreTheSkins) {
     const HWND panel = ChildWindowFromPointEx(main_, {2, 2}, CWP_ALL);
     const HWND bar = ChildWindowFromPointEx(main_, {1, client.bottom - 2}, CWP_ALL);
     ASSERT_TRUE(panel && bar && panel != bar);
-    const Image24 panelShot = Grab(panel), barShot = Grab(bar);
-
-    const auto corners = [&](const char* name, const Image24& shot, int cornerW) {
+    // The first corner that differs from the record's picture, or "" when all four match.
+    const auto cornerMismatch = [&](const char* name, HWND window, int cornerW) -> std::string {
+        const Image24 shot = Grab(window);
         skin::TspSkinCustomControlModel model(name);
         model.SkinData = skin_.get();
         model.LoadSkinRecord();
         model.FitSkinSize(shot.Width(), shot.Height());
         const Image24 expected = model.BuildSkinImage(model.Geometry().skinRect);
-        ASSERT_EQ(expected.Height(), shot.Height()) << name;
+        if (expected.Height() != shot.Height()) return "the picture's height differs";
         const int w = shot.Width(), h = shot.Height();
         for (const Rect& c : {Rect{0, 0, cornerW, h < 3 ? h : 3}, Rect{w - cornerW, 0, w, 3},
                               Rect{0, h - 3, cornerW, h}, Rect{w - cornerW, h - 3, w, h}}) {
-            EXPECT_TRUE(SamePixels(Part(shot, c), Part(expected, c)))
-                << name << " corner at " << c.left << "," << c.top;
+            if (!SamePixels(Part(shot, c), Part(expected, c)))
+                return "corner at " + std::to_string(c.left) + "," + std::to_string(c.top);
         }
+        return {};
     };
-    corners("panel", panelShot, 3);
-    EXPECT_EQ(barShot.Height(), 19);
-    corners("statusbar", barShot, 2);
+    // Polled: a paint still queued shows the old pixels for a moment.
+    std::string panelFault = "not grabbed", barFault = "not grabbed";
+    WaitFor([&] { return (panelFault = cornerMismatch("panel", panel, 3)).empty(); }, 3000);
+    EXPECT_EQ(panelFault, "") << "panel";
+    EXPECT_EQ(ScreenRect(bar).bottom - ScreenRect(bar).top, 19);
+    WaitFor([&] { return (barFault = cornerMismatch("statusbar", bar, 2)).empty(); }, 3000);
+    EXPECT_EQ(barFault, "") << "statusbar";
 }
 
 // A tab's rectangle on the screen, asked of the tab control in the other process.
