@@ -18,18 +18,22 @@ struct AccessibilityApi {
     decltype(&SysAllocString) sysAllocString = nullptr;
 };
 
+// Through void*: GetProcAddress's type says nothing of the function's real one.
+template <typename Function>
+Function Find(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 const AccessibilityApi* Api() {
     static const AccessibilityApi* api = []() -> const AccessibilityApi* {
         static AccessibilityApi loaded;
         const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         const HMODULE oleaut = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         if (!oleacc || !oleaut) return nullptr;
-        loaded.lresultFromObject =
-            reinterpret_cast<decltype(&LresultFromObject)>(GetProcAddress(oleacc, "LresultFromObject"));
-        loaded.createStdObject = reinterpret_cast<decltype(&CreateStdAccessibleObject)>(
-            GetProcAddress(oleacc, "CreateStdAccessibleObject"));
-        loaded.sysAllocString =
-            reinterpret_cast<decltype(&SysAllocString)>(GetProcAddress(oleaut, "SysAllocString"));
+        loaded.lresultFromObject = Find<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
+        loaded.createStdObject =
+            Find<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        loaded.sysAllocString = Find<decltype(&SysAllocString)>(oleaut, "SysAllocString");
         if (!loaded.lresultFromObject || !loaded.sysAllocString) return nullptr;
         return &loaded;
     }();
