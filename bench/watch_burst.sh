@@ -45,7 +45,7 @@ burst() {
     else
       wait $bench_pid && status="exit status 0" || status="exit status $?"
     fi
-    cat "$work/result" >&2  # why: the caller keeps only stdout
+    cat "$work/result" >&2  # the caller keeps only stdout, which this report would not reach
     echo "watch_burst: the $mode watch did not start ($status)" >&2
     rm -rf "$work"
     return 1

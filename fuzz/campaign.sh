@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # A fuzzing campaign that ends by a given time: each target at nice 19 up to RUNS executions
 # (10 million) or its fair share of the time left, at most MAX_SECONDS (an hour), whichever
-# comes first. JOBS targets run at once (1 by
-# default); targets start in the order given (fast ones first), so what a fast one leaves goes
-# to the slower ones.
+# comes first. JOBS targets run at once (1 by default); targets start in the order given (fast
+# ones first), so what a fast one leaves goes to the slower ones.
 #   fuzz/campaign.sh END_TIME [TARGET...]     e.g. fuzz/campaign.sh 22:40 fuzz_settings fuzz_bmp
 #   JOBS=3 fuzz/campaign.sh "2026-12-14 05:00"
 # A clock time already past today means that time tomorrow; a full date in the past is refused.

@@ -19,6 +19,13 @@ bool RestrictDllSearch();
 // when it is not there.
 HMODULE LoadSystemLibrary(const wchar_t* name);
 
+// A function of a loaded module by name, as its real type (through void*: GetProcAddress's type
+// says nothing of it); null when the module lacks it.
+template <typename Function>
+Function FindFunction(HMODULE module, const char* name) {
+    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
 // A system DLL held for the owner's lifetime, with its functions looked up by name.
 class SystemLibrary {
   public:
@@ -30,7 +37,7 @@ class SystemLibrary {
     template <typename Function>
     Function Find(const char* name) const {
         if (!module_) return nullptr;
-        return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module_.get(), name)));
+        return FindFunction<Function>(module_.get(), name);
     }
 
   private:

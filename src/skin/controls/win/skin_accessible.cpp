@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "win/controls/control.h"
+#include "win/system_library.h"
 #include "win/text.h"
 
 namespace vemora::skin {
@@ -18,22 +19,17 @@ struct AccessibilityApi {
     decltype(&SysAllocString) sysAllocString = nullptr;
 };
 
-// Through void*: GetProcAddress's type says nothing of the function's real one.
-template <typename Function>
-Function Find(HMODULE module, const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 const AccessibilityApi* Api() {
     static const AccessibilityApi* api = []() -> const AccessibilityApi* {
         static AccessibilityApi loaded;
-        const HMODULE oleacc = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        const HMODULE oleaut = LoadLibraryExW(L"oleaut32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        const HMODULE oleacc = win::LoadSystemLibrary(L"oleacc.dll");
+        const HMODULE oleaut = win::LoadSystemLibrary(L"oleaut32.dll");
         if (!oleacc || !oleaut) return nullptr;
-        loaded.lresultFromObject = Find<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
+        loaded.lresultFromObject =
+            win::FindFunction<decltype(&LresultFromObject)>(oleacc, "LresultFromObject");
         loaded.createStdObject =
-            Find<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
-        loaded.sysAllocString = Find<decltype(&SysAllocString)>(oleaut, "SysAllocString");
+            win::FindFunction<decltype(&CreateStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        loaded.sysAllocString = win::FindFunction<decltype(&SysAllocString)>(oleaut, "SysAllocString");
         if (!loaded.lresultFromObject || !loaded.sysAllocString) return nullptr;
         return &loaded;
     }();
